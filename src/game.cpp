@@ -1,0 +1,1 @@
+// The game's scenes and services, registered with the engine.
