@@ -19,11 +19,11 @@ namespace engine {
 class System {
 public:
     virtual ~System() = default;
-    virtual void fixedStep(float /*dt*/) {}  ///< after the components' fixed updates
-    virtual void input() {}                  ///< deliver input events
-    virtual void beforeUpdate() {}           ///< after input, before updates
-    virtual void afterUpdate() {}            ///< after late updates
-    virtual void endOfFrame() {}             ///< after destruction and loads
+    virtual void fixedStep(float /*dt*/) {} ///< after the components' fixed updates
+    virtual void input() {}                 ///< deliver input events
+    virtual void beforeUpdate() {}          ///< after input, before updates
+    virtual void afterUpdate() {}           ///< after late updates
+    virtual void endOfFrame() {}            ///< after destruction and loads
     virtual void draw() {}
 };
 

@@ -46,7 +46,9 @@ void Component::addCall(CallKey key, std::function<void()> fn, float delay, floa
                                    period, w.nextId_++});
 }
 
-void Component::invokeLater(std::function<void()> call, float delay) { addCall({}, std::move(call), delay, -1); }
+void Component::invokeLater(std::function<void()> call, float delay) {
+    addCall({}, std::move(call), delay, -1);
+}
 
 void Component::cancelCalls(const CallKey& key, bool byKey) {
     for (auto& c : world().calls_)

@@ -96,11 +96,13 @@ public:
     // Delayed and repeating calls, named by method: invoke(&SwitchZone::SetBack, 0.25f)
     template <class C>
     void invoke(void (C::*method)(), float delay) {
-        addCall(CallKey::of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delay, -1);
+        addCall(
+            CallKey::of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delay, -1);
     }
     template <class C>
     void invokeRepeating(void (C::*method)(), float delay, float period) {
-        addCall(CallKey::of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delay, period);
+        addCall(
+            CallKey::of(method), [this, method] { (static_cast<C*>(this)->*method)(); }, delay, period);
     }
     /// A delayed call of any function, cancelled only with all the others.
     void invokeLater(std::function<void()> call, float delay);

@@ -36,7 +36,7 @@ Affine Affine::trs(Vec3 position, float degrees, Vec3 scale) {
 }
 
 Affine Affine::operator*(const Affine& l) const {
-    return {a * l.a + c * l.b,          b * l.a + d * l.b,          a * l.c + c * l.d, b * l.c + d * l.d,
+    return {a * l.a + c * l.b,        b * l.a + d * l.b,        a * l.c + c * l.d, b * l.c + d * l.d,
             a * l.tx + c * l.ty + tx, b * l.tx + d * l.ty + ty, tz + l.tz};
 }
 

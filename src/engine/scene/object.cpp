@@ -149,7 +149,9 @@ Affine Object::worldMatrix() const {
     return parent_ ? parent_->worldMatrix() * local : local;
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->worldMatrix().apply(localPosition) : localPosition; }
+Vec3 Object::position() const {
+    return parent_ ? parent_->worldMatrix().apply(localPosition) : localPosition;
+}
 
 void Object::setPosition(Vec3 world) {
     localPosition = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;

@@ -49,8 +49,7 @@ public:
     }
     Ref(T& target) : anchor_(target.anchor()) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : anchor_(other.anchorPtr()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : anchor_(other.anchorPtr()) {}
 
     Ref(const Ref& other) : anchor_(remapped(other.anchor_)) {}
     Ref& operator=(const Ref& other) {

@@ -42,10 +42,10 @@ public:
     };
 
     struct promise_type {
-        Handle parent;                ///< the routine awaiting this one
-        Handle child;                 ///< the routine this one awaits
-        double wakeAt = 0;            ///< game time before which it does not resume
-        std::function<bool()> ready;  ///< resumes only once this holds
+        Handle parent;               ///< the routine awaiting this one
+        Handle child;                ///< the routine this one awaits
+        double wakeAt = 0;           ///< game time before which it does not resume
+        std::function<bool()> ready; ///< resumes only once this holds
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -65,9 +65,9 @@ public:
         }
         /// Anything with `bool done() const`, held by value or by pointer (a load, a web request).
         template <class P>
-            requires requires(const P& p) {
-                { p->done() } -> std::convertible_to<bool>;
-            }
+        requires requires(const P& p) {
+            { p->done() } -> std::convertible_to<bool>;
+        }
         auto await_transform(P pollable) {
             ready = [p = std::move(pollable)] { return p->done(); };
             return std::suspend_always{};

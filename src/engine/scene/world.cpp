@@ -68,7 +68,9 @@ float Random::range(float a, float b) {
     return static_cast<float>(a + (b - a) * u);
 }
 
-Object& Scene::create(std::string objectName) { return *world->newObject(this, nullptr, std::move(objectName)); }
+Object& Scene::create(std::string objectName) {
+    return *world->newObject(this, nullptr, std::move(objectName));
+}
 
 World::World() {
     active_ = std::make_unique<Scene>();
@@ -463,9 +465,11 @@ void World::endOfFrame() {
         for (auto& o : objs)
             if (o) destroyNow(*o);
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
-                 calls_.end());
-    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->root; }), tasks_.end());
+    calls_.erase(
+        std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled || !c.owner; }),
+        calls_.end());
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->root; }),
+                 tasks_.end());
     compactLists();
 
     if (!pendingLoad_.empty()) {
@@ -538,7 +542,8 @@ void World::runDelayedCalls() {
     for (std::size_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
     std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-        return calls_[a].due < calls_[b].due || (calls_[a].due == calls_[b].due && calls_[a].id < calls_[b].id);
+        return calls_[a].due < calls_[b].due ||
+               (calls_[a].due == calls_[b].due && calls_[a].id < calls_[b].id);
     });
     for (std::size_t i : due) {
         // The list may grow while calls run: look the call up again after each one.
