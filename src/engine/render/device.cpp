@@ -34,7 +34,8 @@ Device::Device(SDL_Window* window, bool vsync) : impl_(std::make_unique<Impl>())
         spdlog::warn("no accelerated renderer ({}); drawing in software", SDL_GetError());
         impl_->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!impl_->renderer) throw std::runtime_error(std::string("cannot draw on the window: ") + SDL_GetError());
+    if (!impl_->renderer)
+        throw std::runtime_error(std::string("cannot draw on the window: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     syncSize();
 }

@@ -64,10 +64,10 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
         if (texture) textureArea += area2(vertices[a].uv, vertices[b].uv, vertices[c].uv);
     }
     if (windowArea * 0.5f < minArea) return;
-    int level = texture ? levelFor(texture.get(),
-                                   textureArea * static_cast<float>(texture->width) * texture->height,
-                                   windowArea)
-                        : 0;
+    int level = texture
+                    ? levelFor(texture.get(),
+                               textureArea * static_cast<float>(texture->width) * texture->height, windowArea)
+                    : 0;
 
     Batch& b = batchFor(texture, level);
     int base = static_cast<int>(vertices_.size());
@@ -99,7 +99,8 @@ void DrawList::quad(const TexturePtr& texture, const Vec2 corners[4], const Vec2
 }
 
 void DrawList::fillRect(ClipRect r, Color color) {
-    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vec2 corners[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     quad(nullptr, corners, uvs, color);
 }

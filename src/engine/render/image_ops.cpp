@@ -97,7 +97,9 @@ Image halfSize(const Image& src) {
             } else {
                 r = pr / 4, g = pg / 4, b = pb / 4;
             }
-            auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+            auto byte = [](float v) {
+                return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+            };
             out.set(x, y, byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a / 4) << 24);
         }
     }
@@ -123,9 +125,9 @@ std::optional<Image> loadImage(const std::string& path) {
 
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()),
-                                                        image.width, image.height, 32, image.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);

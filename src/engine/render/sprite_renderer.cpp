@@ -59,7 +59,8 @@ void SpriteRenderer::draw(DrawList& list, const DrawContext&, const Affine& toWi
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                    drawLocalQuad(list, sp.texture, m, {xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j]},
+                    drawLocalQuad(list, sp.texture, m,
+                                  {xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j]},
                                   color);
         break;
     }
@@ -68,7 +69,8 @@ void SpriteRenderer::draw(DrawList& list, const DrawContext&, const Affine& toWi
         Vec2 tile = sp.sizeInUnits();
         float w = b.z - b.x, h = b.w - b.y;
         if (w <= 0 || h <= 0) return;
-        int nx = static_cast<int>(std::ceil(w / tile.x - 1e-4f)), ny = static_cast<int>(std::ceil(h / tile.y - 1e-4f));
+        int nx = static_cast<int>(std::ceil(w / tile.x - 1e-4f)),
+            ny = static_cast<int>(std::ceil(h / tile.y - 1e-4f));
         if (nx <= 0 || ny <= 0 || static_cast<long>(nx) * ny > maxTiles) return;
         // Tiles start at the bottom left; the last row and column are cut.
         for (int j = 0; j < ny; ++j) {
@@ -77,9 +79,10 @@ void SpriteRenderer::draw(DrawList& list, const DrawContext&, const Affine& toWi
             for (int i = 0; i < nx; ++i) {
                 float x0 = b.x + i * tile.x, x1 = std::min(b.z, x0 + tile.x);
                 float fx = (x1 - x0) / tile.x;
-                drawLocalQuad(list, sp.texture, m,
-                              {x0, y0, x1, y1, u0, vBottom - (vBottom - vTop) * fy, u0 + (u1 - u0) * fx, vBottom},
-                              color);
+                drawLocalQuad(
+                    list, sp.texture, m,
+                    {x0, y0, x1, y1, u0, vBottom - (vBottom - vTop) * fy, u0 + (u1 - u0) * fx, vBottom},
+                    color);
             }
         }
         break;

@@ -25,7 +25,8 @@ void TextMesh::draw(DrawList& list, const DrawContext&, const Affine& toWindow) 
     float sx = std::hypot(toWindow.a, toWindow.b), sy = std::hypot(toWindow.c, toWindow.d);
     float scale = quantise(std::max(sx, sy) / artPixelsPerUnit);
     if (scale <= 0) return;
-    if (!block_ || laidText_ != text || !(laidStyle_ == style) || laidWidth_ != maxWidth || laidScale_ != scale) {
+    if (!block_ || laidText_ != text || !(laidStyle_ == style) || laidWidth_ != maxWidth ||
+        laidScale_ != scale) {
         block_ = text::layout(text, style, maxWidth * artPixelsPerUnit, scale);
         laidText_ = text;
         laidStyle_ = style;

@@ -15,9 +15,9 @@ class TextMesh : public Drawable, public Tintable {
 public:
     std::string text;
     Color color = colors::white;
-    text::Style style;        ///< size in art pixels
-    float maxWidth = 0;       ///< world units; 0: no wrapping
-    Vec2 pivot{0.5f, 0.5f};   ///< the point of the block on the object, 0..1 from the bottom left
+    text::Style style;      ///< size in art pixels
+    float maxWidth = 0;     ///< world units; 0: no wrapping
+    Vec2 pivot{0.5f, 0.5f}; ///< the point of the block on the object, 0..1 from the bottom left
     float artPixelsPerUnit = 100;
 
     TextMesh() = default;

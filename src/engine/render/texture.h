@@ -48,7 +48,7 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     float x = 0, y = 0, width = 0, height = 0; ///< the region, in texture pixels, from the top left
-    Vec2 pivot{0.5f, 0.5f};                     ///< 0..1 of the region, from the bottom left
+    Vec2 pivot{0.5f, 0.5f};                    ///< 0..1 of the region, from the bottom left
     float pixelsPerUnit = 100;
     Vec4 border{0, 0, 0, 0}; ///< left, bottom, right, top, in texture pixels: for sliced drawing
 

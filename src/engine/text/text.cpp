@@ -96,14 +96,20 @@ const char* guessLanguage(const std::string& utf8) {
     while (p < end) {
         gunichar c = g_utf8_get_char_validated(p, end - p);
         if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) break;
-        if ((c >= 0x3040 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff)) kana = true;
+        if ((c >= 0x3040 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff))
+            kana = true;
         else if ((c >= 0xac00 && c <= 0xd7af) || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f))
             hangul = true;
-        else if (c >= 0x4e00 && c <= 0x9fff) han = true;
-        else if (!other && c >= 0x0600 && c <= 0x06ff) other = "ar";
-        else if (!other && c >= 0x0e00 && c <= 0x0e7f) other = "th";
-        else if (!other && c >= 0x0900 && c <= 0x097f) other = "hi";
-        else if (!other && c >= 0x0400 && c <= 0x04ff) other = "ru";
+        else if (c >= 0x4e00 && c <= 0x9fff)
+            han = true;
+        else if (!other && c >= 0x0600 && c <= 0x06ff)
+            other = "ar";
+        else if (!other && c >= 0x0e00 && c <= 0x0e7f)
+            other = "th";
+        else if (!other && c >= 0x0900 && c <= 0x097f)
+            other = "hi";
+        else if (!other && c >= 0x0400 && c <= 0x04ff)
+            other = "ru";
         p = g_utf8_next_char(p);
     }
     if (kana) return "ja";
@@ -119,8 +125,9 @@ bool startsRightToLeft(const std::string& utf8) {
     while (p < end) {
         gunichar c = g_utf8_get_char_validated(p, end - p);
         if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) break;
-        bool rtl = (c >= 0x0590 && c <= 0x08ff) || (c >= 0xfb1d && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfeff) ||
-                   (c >= 0x10800 && c <= 0x10fff) || (c >= 0x1e800 && c <= 0x1efff);
+        bool rtl = (c >= 0x0590 && c <= 0x08ff) || (c >= 0xfb1d && c <= 0xfdff) ||
+                   (c >= 0xfe70 && c <= 0xfeff) || (c >= 0x10800 && c <= 0x10fff) ||
+                   (c >= 0x1e800 && c <= 0x1efff);
         if (rtl && g_unichar_isalpha(c)) return true;
         if (g_unichar_isalpha(c)) return false;
         p = g_utf8_next_char(p);
@@ -216,7 +223,8 @@ public:
         return it->second->block;
     }
     void add(Request r, std::shared_ptr<const Block> block) {
-        std::size_t px = block->texture ? static_cast<std::size_t>(block->texture->width) * block->texture->height : 0;
+        std::size_t px =
+            block->texture ? static_cast<std::size_t>(block->texture->width) * block->texture->height : 0;
         order_.push_front({r, std::move(block), px});
         index_[std::move(r)] = order_.begin();
         pixels_ += px;
@@ -264,13 +272,15 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
     block->lines = pango_layout_get_line_count(layout);
     block->unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
     block->rightToLeft = startsRightToLeft(utf8);
-    block->overflowsWidth = style.wrap && maxWidth > 0 && logical.width > maxWidth * scale * PANGO_SCALE + PANGO_SCALE;
+    block->overflowsWidth =
+        style.wrap && maxWidth > 0 && logical.width > maxWidth * scale * PANGO_SCALE + PANGO_SCALE;
 
     constexpr int maxSide = 8192;
     if (w > 0 && h > 0 && w <= maxSide && h <= maxSide) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, -static_cast<double>(logical.x) / PANGO_SCALE, -static_cast<double>(logical.y) / PANGO_SCALE);
+        cairo_translate(cr, -static_cast<double>(logical.x) / PANGO_SCALE,
+                        -static_cast<double>(logical.y) / PANGO_SCALE);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout);
         cairo_destroy(cr);
@@ -281,7 +291,8 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
         const unsigned char* data = cairo_image_surface_get_data(surface);
         int stride = cairo_image_surface_get_stride(surface);
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             for (int x = 0; x < w; ++x) im.set(x, y, 0x00ffffffu | (row[x] & 0xff000000u));
         }
         cairo_surface_destroy(surface);
@@ -347,7 +358,8 @@ Vec2 caretPosition(const std::string& utf8, const Style& style, float maxWidth, 
     PangoLayout* layout = makeLayout(utf8, style, maxWidth, scale);
     PangoRectangle logical{}, strong{};
     pango_layout_get_extents(layout, nullptr, &logical);
-    pango_layout_get_cursor_pos(layout, std::clamp(index, 0, static_cast<int>(utf8.size())), &strong, nullptr);
+    pango_layout_get_cursor_pos(layout, std::clamp(index, 0, static_cast<int>(utf8.size())), &strong,
+                                nullptr);
     g_object_unref(layout);
     return {static_cast<float>((strong.x - logical.x) / scale / PANGO_SCALE),
             static_cast<float>((strong.y - logical.y) / scale / PANGO_SCALE)};

@@ -18,10 +18,10 @@ enum class VAlign { Top, Middle, Bottom };
 struct Style {
     std::string family = "Comfortaa"; ///< the game's interface face; other scripts fall back
     bool bold = true;
-    float size = 36;      ///< line height in canvas units (or art pixels for world text)
+    float size = 36;               ///< line height in canvas units (or art pixels for world text)
     HAlign align = HAlign::Center; ///< of lines within the block, on the window whatever the script
-    float lineSpacing = 1; ///< multiplies the natural line distance
-    bool wrap = true;       ///< break lines at `maxWidth`
+    float lineSpacing = 1;         ///< multiplies the natural line distance
+    bool wrap = true;              ///< break lines at `maxWidth`
     /// "ja", "zh-cn", "ar", ...: picks regional letter forms; empty: guessed from the text.
     std::string language;
     bool operator==(const Style&) const = default;

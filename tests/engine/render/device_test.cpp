@@ -18,7 +18,8 @@ Rgba rgba(std::uint32_t p) {
             static_cast<int>(p >> 24)};
 }
 
-void rect(DrawList& list, const TexturePtr& t, float x0, float y0, float x1, float y1, Color c = colors::white) {
+void rect(DrawList& list, const TexturePtr& t, float x0, float y0, float x1, float y1,
+          Color c = colors::white) {
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     list.quad(t, corners, uvs, c);
@@ -48,7 +49,7 @@ TEST(EngineDevice, HeadlessCaptureShowsTheLastFrame) {
         int x, y;
         Rgba want;
     } cases[] = {
-        {5, 5, {255, 0, 0, 255}},     {0, 0, {255, 255, 255, 255}}, {12, 12, {255, 255, 255, 255}},
+        {5, 5, {255, 0, 0, 255}},      {0, 0, {255, 255, 255, 255}}, {12, 12, {255, 255, 255, 255}},
         {20, 8, {127, 127, 255, 255}}, {25, 8, {0, 0, 0, 255}},      {29, 8, {255, 255, 255, 255}},
     };
     for (auto c : cases) {

@@ -33,19 +33,27 @@ TEST(EngineDrawList, BatchesMergeOnlyWhileTextureAndClipStayTheSame) {
     };
     const ClipRect box{0, 0, 50, 50};
     std::vector<Case> cases = {
-        {"same texture", [&](DrawList& l) { square(l, a, 0, 0), square(l, a, 20, 0), square(l, a, 40, 0); }, 1},
-        {"flat colour runs", [&](DrawList& l) { l.fillRect({0, 0, 5, 5}, colors::black), square(l, nullptr, 9, 9); }, 1},
-        {"texture in between", [&](DrawList& l) { square(l, a, 0, 0), square(l, b, 0, 0), square(l, a, 0, 0); }, 3},
+        {"same texture", [&](DrawList& l) { square(l, a, 0, 0), square(l, a, 20, 0), square(l, a, 40, 0); },
+         1},
+        {"flat colour runs",
+         [&](DrawList& l) {
+             l.fillRect({0, 0, 5, 5}, colors::black), square(l, nullptr, 9, 9);
+         },
+         1},
+        {"texture in between",
+         [&](DrawList& l) { square(l, a, 0, 0), square(l, b, 0, 0), square(l, a, 0, 0); }, 3},
         {"clip splits", [&](DrawList& l) { square(l, a, 0, 0), l.pushClip(box), square(l, a, 0, 0); }, 2},
         {"equal clips merge",
          [&](DrawList& l) {
-             l.pushClip(box), square(l, a, 0, 0), l.popClip(), l.pushClip(box), square(l, a, 5, 5), l.popClip();
+             l.pushClip(box), square(l, a, 0, 0), l.popClip(), l.pushClip(box), square(l, a, 5, 5),
+                 l.popClip();
          },
          1},
         {"flat and empty-clipped geometry is dropped",
          [&](DrawList& l) {
-             square(l, a, 0, 0), square(l, b, 0, 0, 0), l.pushClip({0, 0, 10, 10}), l.pushClip({20, 20, 5, 5}),
-                 square(l, b, 0, 0), l.popClip(), l.popClip(), square(l, a, 30, 0);
+             square(l, a, 0, 0), square(l, b, 0, 0, 0), l.pushClip({0, 0, 10, 10}),
+                 l.pushClip({20, 20, 5, 5}), square(l, b, 0, 0), l.popClip(), l.popClip(),
+                 square(l, a, 30, 0);
          },
          1},
         {"size level splits", [&](DrawList& l) { square(l, a, 0, 0, 64), square(l, a, 0, 0, 8); }, 2},
@@ -64,12 +72,14 @@ TEST(EngineDrawList, MergedTrianglesKeepTheirOwnVertices) {
     DrawList list;
     TexturePtr a = fakeTexture();
     square(list, a, 0, 0);
-    const Vertex tri[3] = {{{0, 0}, colors::white, {0, 0}}, {{10, 0}, colors::white, {1, 0}}, {{0, 10}, colors::white, {0, 1}}};
+    const Vertex tri[3] = {
+        {{0, 0}, colors::white, {0, 0}}, {{10, 0}, colors::white, {1, 0}}, {{0, 10}, colors::white, {0, 1}}};
     const int idx[3] = {2, 1, 0};
     list.triangles(a, tri, idx);
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].vertexCount, 7);
-    EXPECT_EQ(std::vector<int>(list.indices().begin() + 6, list.indices().end()), (std::vector<int>{6, 5, 4}));
+    EXPECT_EQ(std::vector<int>(list.indices().begin() + 6, list.indices().end()),
+              (std::vector<int>{6, 5, 4}));
 
     // Indices outside the given vertices draw nothing rather than reading past them.
     const int bad[3] = {0, 1, 3};

@@ -93,12 +93,14 @@ SDL_Texture* DeviceTexture::on(SDL_Renderer* renderer, int levelIndex) {
     const Image& im = level(levelIndex);
     if (im.empty()) return nullptr;
     int tw = 0, th = 0;
-    if (tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 && (tw != im.width || th != im.height)) {
+    if (tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+        (tw != im.width || th != im.height)) {
         SDL_DestroyTexture(tex);
         tex = nullptr;
     }
     if (!tex) {
-        tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, im.width, im.height);
+        tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, im.width,
+                                im.height);
         if (!tex) return nullptr;
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);

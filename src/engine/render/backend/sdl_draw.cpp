@@ -56,7 +56,8 @@ void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch
         // Indices relative to the batch's own vertices, so that SDL looks at those only.
         scratch.indices.resize(static_cast<std::size_t>(b.indexCount));
         const int* src = indices.data() + b.firstIndex;
-        for (int i = 0; i < b.indexCount; ++i) scratch.indices[static_cast<std::size_t>(i)] = src[i] - b.firstVertex;
+        for (int i = 0; i < b.indexCount; ++i)
+            scratch.indices[static_cast<std::size_t>(i)] = src[i] - b.firstVertex;
 
         const Vertex* v = vertices.data() + b.firstVertex;
         if (SDL_RenderGeometryRaw(renderer, texture, &v->position.x, sizeof(Vertex),
@@ -105,7 +106,8 @@ Image SoftwareCanvas::draw(const DrawList& list, int width, int height) {
     SDL_LockSurface(surface_);
     for (int y = 0; y < height; ++y)
         std::memcpy(&out.pixels[static_cast<std::size_t>(y) * width],
-                    static_cast<const char*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch,
+                    static_cast<const char*>(surface_->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface_->pitch,
                     static_cast<std::size_t>(width) * 4);
     SDL_UnlockSurface(surface_);
     return out;
