@@ -21,6 +21,16 @@ public:
     Vec3 windowToWorld(Vec2 window, float z = 0) const;
     float halfWidth() const;
 
+    // The same for a window of any size (drawing into a picture).
+    Affine worldToWindow(Vec2 windowSize) const;
+    float halfWidth(Vec2 windowSize) const;
+    /// Window pixels per world unit.
+    float pixelsPerUnit(Vec2 windowSize) const;
+    float pixelsPerUnit() const;
+
+    Camera() = default;
+    Camera(const Camera&) = default;
+    ~Camera() override;
     void onEnable() override;
     void onDisable() override;
 };

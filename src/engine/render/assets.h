@@ -1,0 +1,55 @@
+#pragma once
+/// The game's pictures by name: "home/table_toadstool" is <data>/art/home/table_toadstool.png, with
+/// its pivot, pixels per unit and slicing border from an optional name.json beside it.
+///
+/// Pictures are read when first asked for and freed when nothing holds them any more: the cache
+/// keeps weak references only. A missing picture is reported and stands in as a small transparent
+/// sprite.
+
+#include "engine/engine.h"
+#include "engine/render/texture.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace engine::render {
+
+class Assets : public System {
+public:
+    /// `dataFolder` holds art/ (and fonts/); this becomes the assets that `assets()` returns.
+    explicit Assets(std::string dataFolder);
+    ~Assets() override;
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    const std::string& dataFolder() const { return folder_; }
+
+    // Pictures
+    SpritePtr sprite(const std::string& name);
+    /// The texture alone (sprites of one picture share it).
+    TexturePtr texture(const std::string& name);
+    /// Whether the picture's file exists.
+    bool exists(const std::string& name) const;
+    /// <data>/art/<name>.png
+    std::string picturePath(const std::string& name) const;
+
+    /// How many pictures are loaded and held by someone now.
+    int loadedCount();
+
+private:
+    TexturePtr loadTexture(const std::string& name, bool& missing);
+    SpritePtr placeholder(const std::string& name);
+
+    std::string folder_;
+    std::unordered_map<std::string, std::weak_ptr<const Sprite>> sprites_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> textures_;
+    TexturePtr blank_;
+    int loads_ = 0;
+    Assets* previous_ = nullptr;
+};
+
+/// The assets of the running game. With none made yet, one on the folder named by the environment's
+/// FT_DATA_DIR (or "data").
+Assets& assets();
+
+} // namespace engine::render

@@ -1,0 +1,148 @@
+#include "engine/render/backend/device_texture.h"
+
+#include "engine/render/image_ops.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine::render::backend {
+
+namespace {
+
+/// Every texture that has uploads, so that a renderer going away can take them back. Never freed:
+/// textures held by statics may outlive everything else at exit.
+std::vector<DeviceTexture*>& registry() {
+    static auto* all = new std::vector<DeviceTexture*>();
+    return *all;
+}
+
+std::string levelPath(const std::string& source, int level) {
+    std::string suffix = level == 1 ? "@2" : "@4";
+    auto dot = source.rfind('.');
+    auto slash = source.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return source + suffix;
+    return source.substr(0, dot) + suffix + source.substr(dot);
+}
+
+} // namespace
+
+TextureCounters& textureCounters() {
+    static TextureCounters c;
+    return c;
+}
+
+DeviceTexture::DeviceTexture(Image image, std::string textureName, int levelCount, std::string source)
+    : source_(std::move(source)) {
+    width = image.width;
+    height = image.height;
+    name = std::move(textureName);
+    levels = std::clamp(levelCount, 1, 3);
+    levels_[0] = std::move(image);
+}
+
+DeviceTexture::~DeviceTexture() { dropUploads(); }
+
+const Image& DeviceTexture::level(int index) {
+    index = std::clamp(index, 0, levels - 1);
+    if (!made_[static_cast<std::size_t>(index)]) {
+        const Image& bigger = level(index - 1);
+        Image made;
+        if (!source_.empty()) {
+            if (auto loaded = loadImage(levelPath(source_, index))) {
+                made = std::move(*loaded);
+                ++textureCounters().levelsLoaded;
+            }
+        }
+        if (made.empty()) {
+            made = halfSize(bigger);
+            ++textureCounters().levelsMade;
+        }
+        levels_[static_cast<std::size_t>(index)] = std::move(made);
+        made_[static_cast<std::size_t>(index)] = true;
+    }
+    return levels_[static_cast<std::size_t>(index)];
+}
+
+void DeviceTexture::replace(Image image) {
+    width = image.width;
+    height = image.height;
+    levels_[0] = std::move(image);
+    for (std::size_t i = 1; i < levels_.size(); ++i) {
+        levels_[i] = {};
+        made_[i] = false;
+    }
+    source_.clear(); // the files beside the source no longer match
+    ++version_;
+}
+
+SDL_Texture* DeviceTexture::on(SDL_Renderer* renderer, int levelIndex) {
+    levelIndex = std::clamp(levelIndex, 0, levels - 1);
+    auto li = static_cast<std::size_t>(levelIndex);
+    Upload* up = nullptr;
+    for (auto& u : uploads_)
+        if (u.renderer == renderer) up = &u;
+    if (!up) {
+        up = &uploads_.emplace_back();
+        up->renderer = renderer;
+        listUploads();
+    }
+    SDL_Texture*& tex = up->textures[li];
+    if (tex && up->versions[li] == version_) return tex;
+
+    const Image& im = level(levelIndex);
+    if (im.empty()) return nullptr;
+    int tw = 0, th = 0;
+    if (tex && SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) == 0 &&
+        (tw != im.width || th != im.height)) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    if (!tex) {
+        tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, im.width,
+                                im.height);
+        if (!tex) return nullptr;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(tex, nullptr, im.pixels.data(), im.width * 4);
+    up->versions[li] = version_;
+    ++textureCounters().uploads;
+    return tex;
+}
+
+void DeviceTexture::listUploads() {
+    if (registryIndex_ >= 0) return;
+    registryIndex_ = static_cast<int>(registry().size());
+    registry().push_back(this);
+}
+
+void DeviceTexture::dropUploads() {
+    for (auto& u : uploads_)
+        for (SDL_Texture* t : u.textures)
+            if (t) SDL_DestroyTexture(t);
+    uploads_.clear();
+    if (registryIndex_ >= 0) {
+        auto& all = registry();
+        all[static_cast<std::size_t>(registryIndex_)] = all.back();
+        all.back()->registryIndex_ = registryIndex_;
+        all.pop_back();
+        registryIndex_ = -1;
+    }
+}
+
+void DeviceTexture::forgetRenderer(SDL_Renderer* renderer) {
+    for (DeviceTexture* t : registry()) {
+        auto& ups = t->uploads_;
+        for (auto& u : ups)
+            if (u.renderer == renderer)
+                for (SDL_Texture*& tex : u.textures)
+                    if (tex) {
+                        SDL_DestroyTexture(tex);
+                        tex = nullptr;
+                    }
+        std::erase_if(ups, [&](const Upload& u) { return u.renderer == renderer; });
+    }
+}
+
+} // namespace engine::render::backend

@@ -1,0 +1,60 @@
+#pragma once
+/// The texture behind every `Texture` the engine makes: its pixels at up to three sizes in memory,
+/// and the copies it has uploaded to each SDL renderer that drew it. Only the render backend sees it.
+
+#include "engine/render/texture.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::render::backend {
+
+class DeviceTexture : public Texture {
+public:
+    /// `source` is the file it came from, beside which smaller sizes may wait ("name@2.png").
+    DeviceTexture(Image image, std::string textureName, int levelCount, std::string source = {});
+    ~DeviceTexture() override;
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
+
+    /// The pixels at one size level, made on first use (loaded beside the source, or box-filtered).
+    const Image& level(int index);
+    /// New pixels; smaller levels are made again when next needed.
+    void replace(Image image);
+
+    /// This texture on `renderer` at `levelIndex`, uploaded or refreshed as needed; null on failure.
+    SDL_Texture* on(SDL_Renderer* renderer, int levelIndex);
+    /// Forgets every upload to `renderer`, which is about to go (it frees its own textures).
+    static void forgetRenderer(SDL_Renderer* renderer);
+
+private:
+    struct Upload {
+        SDL_Renderer* renderer = nullptr;
+        std::array<SDL_Texture*, 3> textures{};
+        std::array<std::uint64_t, 3> versions{};
+    };
+    void listUploads();
+    void dropUploads();
+
+    std::array<Image, 3> levels_;
+    std::array<bool, 3> made_{true, false, false};
+    std::string source_;
+    std::uint64_t version_ = 1;
+    std::vector<Upload> uploads_;
+    int registryIndex_ = -1;
+};
+
+/// Sizes made and uploads done since the start, for tests that check the lazy paths.
+struct TextureCounters {
+    int levelsMade = 0;
+    int levelsLoaded = 0;
+    int uploads = 0;
+};
+TextureCounters& textureCounters();
+
+} // namespace engine::render::backend

@@ -1,0 +1,137 @@
+#include "engine/render/image_ops.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine::render {
+
+Image Image::filled(int width, int height, std::uint32_t pixel) {
+    Image im;
+    im.width = std::max(0, width);
+    im.height = std::max(0, height);
+    im.pixels.assign(static_cast<std::size_t>(im.width) * im.height, pixel);
+    return im;
+}
+
+std::uint32_t toPixel(Color c) {
+    auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0f)); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+Color fromPixel(std::uint32_t p) {
+    auto f = [](std::uint32_t v) { return static_cast<float>(v & 0xff) / 255.0f; };
+    return {f(p), f(p >> 8), f(p >> 16), f(p >> 24)};
+}
+
+void bleedTransparent(Image& image) {
+    const int w = image.width, h = image.height;
+    if (w <= 0 || h <= 0) return;
+    auto& px = image.pixels;
+    const std::size_t n = px.size();
+    bool anyClear = false, anyCovered = false;
+    for (std::uint32_t p : px) {
+        if (p >> 24) {
+            anyCovered = true;
+        } else {
+            anyClear = true;
+        }
+        if (anyClear && anyCovered) break;
+    }
+    if (!anyClear || !anyCovered) return; // nothing to do: a video frame, a blank picture
+    // Breadth first from every pixel with some coverage: each transparent pixel is reached first from
+    // its nearest one and takes that colour.
+    std::vector<int> queue;
+    queue.reserve(n);
+    std::vector<unsigned char> done(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        if (px[i] >> 24) {
+            done[i] = 1;
+            queue.push_back(static_cast<int>(i));
+        }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        int i = queue[head];
+        int x = i % w, y = i / w;
+        std::uint32_t rgb = px[static_cast<std::size_t>(i)] & 0x00ffffffu;
+        for (int dy = -1; dy <= 1; ++dy) {
+            int ny = y + dy;
+            if (ny < 0 || ny >= h) continue;
+            for (int dx = -1; dx <= 1; ++dx) {
+                int nx = x + dx;
+                if (nx < 0 || nx >= w) continue;
+                std::size_t j = static_cast<std::size_t>(ny) * w + nx;
+                if (done[j]) continue;
+                done[j] = 1;
+                px[j] = rgb; // alpha 0
+                queue.push_back(static_cast<int>(j));
+            }
+        }
+    }
+}
+
+Image halfSize(const Image& src) {
+    Image out;
+    if (src.empty()) return out;
+    out.width = std::max(1, (src.width + 1) / 2);
+    out.height = std::max(1, (src.height + 1) / 2);
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0, pr = 0, pg = 0, pb = 0;
+            for (int k = 0; k < 4; ++k) {
+                int sx = std::min(src.width - 1, x * 2 + (k & 1));
+                int sy = std::min(src.height - 1, y * 2 + (k >> 1));
+                std::uint32_t p = src.at(sx, sy);
+                float pa = static_cast<float>(p >> 24);
+                float cr = static_cast<float>(p & 0xff), cg = static_cast<float>((p >> 8) & 0xff),
+                      cb = static_cast<float>((p >> 16) & 0xff);
+                r += cr * pa, g += cg * pa, b += cb * pa, a += pa;
+                pr += cr, pg += cg, pb += cb;
+            }
+            // Colour weighted by coverage, so transparent neighbours do not darken an edge.
+            if (a > 0) {
+                r /= a, g /= a, b /= a;
+            } else {
+                r = pr / 4, g = pg / 4, b = pb / 4;
+            }
+            auto byte = [](float v) {
+                return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+            };
+            out.set(x, y, byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a / 4) << 24);
+        }
+    }
+    return out;
+}
+
+std::optional<Image> loadImage(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    Image im = Image::filled(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&im.pixels[static_cast<std::size_t>(y) * im.width],
+                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(im.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return im;
+}
+
+bool savePng(const Image& image, const std::string& path) {
+    if (image.empty()) return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+} // namespace engine::render

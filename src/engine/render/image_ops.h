@@ -1,0 +1,23 @@
+#pragma once
+/// Operations on pictures in memory that keep their edges clean when drawn filtered.
+
+#include "engine/render/texture.h"
+
+#include <optional>
+#include <string>
+
+namespace engine::render {
+
+/// Gives every fully transparent pixel the colour of its nearest pixel that is not (alpha stays 0),
+/// so that filtering across an edge never blends towards black.
+void bleedTransparent(Image& image);
+
+/// Half the size in each direction (rounded up), each pixel the alpha-weighted mean of its 2 × 2 block.
+Image halfSize(const Image& image);
+
+/// A PNG (or any picture format SDL_image reads) as straight RGBA; empty when it cannot be read.
+std::optional<Image> loadImage(const std::string& path);
+/// Writes a PNG; false when it cannot.
+bool savePng(const Image& image, const std::string& path);
+
+} // namespace engine::render
