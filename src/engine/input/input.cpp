@@ -68,9 +68,15 @@ void Input::input() {
 
 void Input::deliver(const Event& e) {
     switch (e.kind) {
-    case Kind::Press: press(e.id, e.at); break;
-    case Kind::Move: move(e.id, e.at); break;
-    case Kind::Release: lift(e.id); break;
+    case Kind::Press:
+        press(e.id, e.at);
+        break;
+    case Kind::Move:
+        move(e.id, e.at);
+        break;
+    case Kind::Release:
+        lift(e.id);
+        break;
     case Kind::Wheel:
         if (!ui::wheelAt(touchPosition(0), e.at)) wheelFrame_ += e.at;
         break;
@@ -79,7 +85,9 @@ void Input::deliver(const Event& e) {
         if (e.down) {
             if (!held_.count(k)) down_.insert(k);
             held_.insert(k);
-            std::string edit = k == "backspace" ? "Backspace" : k == "return" || k == "keypad enter" ? "Return" : "";
+            std::string edit = k == "backspace"                       ? "Backspace"
+                               : k == "return" || k == "keypad enter" ? "Return"
+                                                                      : "";
             if (!edit.empty() && textOwner_ && textReceiver_)
                 world().guarded("text key", textOwner_.get(), [&] { textReceiver_->receiveKey(edit); });
         } else {
@@ -258,14 +266,16 @@ void Input::endTextInput() {
 
 std::vector<Input::Target> Input::targets() const {
     std::vector<Target> out;
-    for (auto& r : ui::reachableTargets()) out.push_back({Ref<Object>(r.target), labelOf(*r.target), r.window, true});
+    for (auto& r : ui::reachableTargets())
+        out.push_back({Ref<Object>(r.target), labelOf(*r.target), r.window, true});
     auto* cam = render::Camera::main();
     if (!cam) return out;
     const Screen& sc = screen();
     for (Collider* c : world().findAllOfType<Collider>()) {
         if (!c->isActiveAndEnabled()) continue;
         Object& o = c->object();
-        if (std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object.tryGet() == &o; })) continue;
+        if (std::any_of(out.begin(), out.end(), [&](const Target& t) { return t.object.tryGet() == &o; }))
+            continue;
         Vec2 window = cam->worldToWindow(o.toWorld({c->offset.x, c->offset.y, 0}));
         if (window.x < 0 || window.y < 0 || window.x >= static_cast<float>(sc.width) ||
             window.y >= static_cast<float>(sc.height))

@@ -8,8 +8,8 @@ namespace engine::ui {
 
 class AlphaGroup : public Component {
 public:
-    float alpha = 1;          ///< multiplies the alpha of every graphic below, its own object's too
-    bool interactable = true; ///< false: the controls below take touches but do nothing
+    float alpha = 1;           ///< multiplies the alpha of every graphic below, its own object's too
+    bool interactable = true;  ///< false: the controls below take touches but do nothing
     bool blocksTouches = true; ///< false: touches pass through the graphics below to what lies behind
 };
 

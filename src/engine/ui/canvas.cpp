@@ -29,7 +29,8 @@ void layoutTree(Object& o) {
         // Children whose size it set place their own children again.
         if (g->controlsChildSizes())
             for (Rect* r : g->laidOutChildren())
-                if (auto* inner = r->object().find<LayoutGroup>(); inner && inner->enabled()) inner->arrange();
+                if (auto* inner = r->object().find<LayoutGroup>(); inner && inner->enabled())
+                    inner->arrange();
     }
 }
 

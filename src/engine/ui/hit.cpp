@@ -61,7 +61,8 @@ std::vector<Reachable> reachableTargets() {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Object& target = detail::touchTargetFor(it->graphic->object());
         if (!detail::reacts(target)) continue;
-        if (std::any_of(out.begin(), out.end(), [&](const Reachable& r) { return r.target == &target; })) continue;
+        if (std::any_of(out.begin(), out.end(), [&](const Reachable& r) { return r.target == &target; }))
+            continue;
         for (Vec2 p : {centreOnWindow(target), centreOnWindow(it->graphic->object())}) {
             if (hitAt(p).target == &target) {
                 out.push_back({&target, p});

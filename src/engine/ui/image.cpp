@@ -27,11 +27,14 @@ struct SpriteUv {
 Box fitAspect(Box b, const render::Sprite& s) {
     if (s.width <= 0 || s.height <= 0 || b.size.x <= 0 || b.size.y <= 0) return b;
     float aspect = s.width / s.height;
-    Vec2 size = b.size.x / b.size.y > aspect ? Vec2{b.size.y * aspect, b.size.y} : Vec2{b.size.x, b.size.x / aspect};
+    Vec2 size =
+        b.size.x / b.size.y > aspect ? Vec2{b.size.y * aspect, b.size.y} : Vec2{b.size.x, b.size.x / aspect};
     return {b.center() - size * 0.5f, size};
 }
 
-void simple(detail::Mesh& m, Box b, const SpriteUv& uv) { m.quad(b.min, b.max(), uv.at({0, 0}), uv.at({1, 1})); }
+void simple(detail::Mesh& m, Box b, const SpriteUv& uv) {
+    m.quad(b.min, b.max(), uv.at({0, 0}), uv.at({1, 1}));
+}
 
 void sliced(detail::Mesh& m, Box b, const render::Sprite& s, const SpriteUv& uv) {
     float l = s.border.x, bo = s.border.y, r = s.border.z, t = s.border.w;
@@ -52,7 +55,8 @@ void sliced(detail::Mesh& m, Box b, const render::Sprite& s, const SpriteUv& uv)
     float ys[4] = {b.min.y, b.min.y + bo, b.max().y - t, b.max().y};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            m.quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, uv.at({fx[i], fy[j]}), uv.at({fx[i + 1], fy[j + 1]}));
+            m.quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, uv.at({fx[i], fy[j]}),
+                   uv.at({fx[i + 1], fy[j + 1]}));
 }
 
 void tiled(detail::Mesh& m, Box b, const render::Sprite& s, const SpriteUv& uv) {
@@ -99,9 +103,11 @@ void filled(detail::Mesh& m, Box b, const SpriteUv& uv, Image::FillMethod method
     float sweep = 360 * amount * (clockwise ? -1.0f : 1.0f);
     std::vector<float> angles{start};
     if (sweep > 0)
-        for (float a = 45 + 90 * std::floor((start - 45) / 90 + 1); a < start + sweep; a += 90) angles.push_back(a);
+        for (float a = 45 + 90 * std::floor((start - 45) / 90 + 1); a < start + sweep; a += 90)
+            angles.push_back(a);
     else
-        for (float a = 45 + 90 * std::ceil((start - 45) / 90 - 1); a > start + sweep; a -= 90) angles.push_back(a);
+        for (float a = 45 + 90 * std::ceil((start - 45) / 90 - 1); a > start + sweep; a -= 90)
+            angles.push_back(a);
     angles.push_back(start + sweep);
 
     auto point = [&](float degrees) {
@@ -138,15 +144,23 @@ void Image::drawInto(render::DrawList& list, const Affine& toWindow, float alpha
 
     switch (type) {
     case Type::Sliced:
-        if (s && s->border != Vec4{0, 0, 0, 0}) sliced(m, b, *s, uv);
-        else simple(m, b, uv);
+        if (s && s->border != Vec4{0, 0, 0, 0})
+            sliced(m, b, *s, uv);
+        else
+            simple(m, b, uv);
         break;
     case Type::Tiled:
-        if (s) tiled(m, b, *s, uv);
-        else simple(m, b, uv);
+        if (s)
+            tiled(m, b, *s, uv);
+        else
+            simple(m, b, uv);
         break;
-    case Type::Filled: filled(m, b, uv, fillMethod, fillOrigin, fillAmount, fillClockwise); break;
-    case Type::Simple: simple(m, b, uv); break;
+    case Type::Filled:
+        filled(m, b, uv, fillMethod, fillOrigin, fillAmount, fillClockwise);
+        break;
+    case Type::Simple:
+        simple(m, b, uv);
+        break;
     }
     m.drawInto(list, s ? s->texture : nullptr);
 }

@@ -38,7 +38,8 @@ Vec2 preferredSizeOf(const Object& o) {
         Vec2 oneLine = l->preferredSize(0);
         return {oneLine.x, l->preferredSize(now.x).y};
     }
-    if (auto* i = o.find<Image>(); i && i->enabled() && i->sprite()) return {i->sprite()->width, i->sprite()->height};
+    if (auto* i = o.find<Image>(); i && i->enabled() && i->sprite())
+        return {i->sprite()->width, i->sprite()->height};
     return now;
 }
 

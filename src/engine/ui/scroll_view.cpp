@@ -63,12 +63,16 @@ Vec2 ScrollView::boundsOffset(Vec2 delta) const {
     Box c = contentBox();
     c.min += delta;
     if (horizontal) {
-        if (c.size.x <= view.size.x || c.min.x > view.min.x) off.x = view.min.x - c.min.x;
-        else if (c.max().x < view.max().x) off.x = view.max().x - c.max().x;
+        if (c.size.x <= view.size.x || c.min.x > view.min.x)
+            off.x = view.min.x - c.min.x;
+        else if (c.max().x < view.max().x)
+            off.x = view.max().x - c.max().x;
     }
     if (vertical) {
-        if (c.size.y <= view.size.y || c.max().y < view.max().y) off.y = view.max().y - c.max().y;
-        else if (c.min.y > view.min.y) off.y = view.min.y - c.min.y;
+        if (c.size.y <= view.size.y || c.max().y < view.max().y)
+            off.y = view.max().y - c.max().y;
+        else if (c.min.y > view.min.y)
+            off.y = view.min.y - c.min.y;
     }
     return off;
 }
@@ -77,7 +81,8 @@ Vec2 ScrollView::normalizedPosition() const {
     if (!content) return {0, 1};
     Box view = viewBox(), c = contentBox();
     Vec2 range = c.size - view.size;
-    return {range.x > 0 ? (view.min.x - c.min.x) / range.x : 0, range.y > 0 ? (view.min.y - c.min.y) / range.y : 1};
+    return {range.x > 0 ? (view.min.x - c.min.x) / range.x : 0,
+            range.y > 0 ? (view.min.y - c.min.y) / range.y : 1};
 }
 
 void ScrollView::setNormalizedPosition(Vec2 n) {

@@ -23,8 +23,10 @@ SdlInput::SdlInput(Input& input) : input_(input) {
     }
     input_.onTextInputChange = [](bool active, bool) {
         // Desktop windows show no keyboard of their own; hidden entry needs nothing more here.
-        if (active) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (active)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     };
 }
 
@@ -84,8 +86,11 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYUP:
         input_.key(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         return true;
-    case SDL_TEXTINPUT: input_.text(e.text.text); return true;
-    default: return false;
+    case SDL_TEXTINPUT:
+        input_.text(e.text.text);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -101,9 +101,10 @@ void walk(Canvas& canvas, Walker& walker) {
 }
 
 bool isPassive(const Component& c) {
-    return dynamic_cast<const Rect*>(&c) || dynamic_cast<const Graphic*>(&c) || dynamic_cast<const Canvas*>(&c) ||
-           dynamic_cast<const AlphaGroup*>(&c) || dynamic_cast<const Mask*>(&c) ||
-           dynamic_cast<const LayoutGroup*>(&c) || dynamic_cast<const ContentFitter*>(&c);
+    return dynamic_cast<const Rect*>(&c) || dynamic_cast<const Graphic*>(&c) ||
+           dynamic_cast<const Canvas*>(&c) || dynamic_cast<const AlphaGroup*>(&c) ||
+           dynamic_cast<const Mask*>(&c) || dynamic_cast<const LayoutGroup*>(&c) ||
+           dynamic_cast<const ContentFitter*>(&c);
 }
 
 bool reacts(const Object& o) {
