@@ -1,0 +1,26 @@
+#pragma once
+// What sliders and scrollbars share: where a touch lies along their track, and anchoring a part to a
+// stretch of it.
+
+#include "engine/scene/math.h"
+#include "engine/ui/direction.h"
+
+namespace engine {
+class Object;
+}
+
+namespace engine::ui {
+class Rect;
+}
+
+namespace engine::ui::detail {
+
+/// Where `canvas` lies along `track`'s rectangle in `direction`: 0 at its start, 1 at its end (not
+/// clamped).
+float fractionAlong(const Object& track, Vec2 canvas, Direction direction);
+/// Anchors `part` over the stretch [from, to] of its parent along `direction`.
+void anchorAlong(Rect& part, Direction direction, float from, float to);
+/// Whether `canvas` lies on `part`.
+bool touches(const Rect& part, Vec2 canvas);
+
+} // namespace engine::ui::detail
