@@ -51,7 +51,8 @@ std::vector<b2Vec2> welded(const std::vector<Vec2>& points) {
     std::vector<b2Vec2> out;
     for (Vec2 p : points) {
         bool near = false;
-        for (const b2Vec2& q : out) near = near || b2DistanceSquared(toB2(p), q) < b2_linearSlop * b2_linearSlop;
+        for (const b2Vec2& q : out)
+            near = near || b2DistanceSquared(toB2(p), q) < b2_linearSlop * b2_linearSlop;
         if (!near) out.push_back(toB2(p));
     }
     return out;
@@ -111,7 +112,8 @@ void Physics::fixedStep(float dt) {
             s.velocityBeforeMove = s.body->GetLinearVelocity();
             s.angularBeforeMove = s.body->GetAngularVelocity();
             s.moving = true;
-            if (b->movePosition_) s.body->SetLinearVelocity(toB2((*b->movePosition_ - fromB2(s.body->GetPosition())) / dt));
+            if (b->movePosition_)
+                s.body->SetLinearVelocity(toB2((*b->movePosition_ - fromB2(s.body->GetPosition())) / dt));
             if (b->moveRotation_)
                 s.body->SetAngularVelocity((*b->moveRotation_ / degreesPerRadian - s.body->GetAngle()) / dt);
             s.body->SetAwake(true);
@@ -153,7 +155,7 @@ std::vector<Collider*> Physics::collidersAt(Vec2 world) {
 }
 
 std::optional<physics::RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float distance,
-                                                     bool hitTriggers) {
+                                                    bool hitTriggers) {
     float len = glm::length(direction);
     if (!(len > 1e-9f) || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
     impl_->sync();
@@ -196,7 +198,8 @@ std::vector<Collider*> Physics::overlapCircle(Vec2 center, float radius, bool hi
     std::vector<Collider*> hits;
     for (b2Fixture* f : gather.found) {
         Collider* c = colliderOf(f);
-        if (!c || (c->isTrigger && !hitTriggers) || std::find(hits.begin(), hits.end(), c) != hits.end()) continue;
+        if (!c || (c->isTrigger && !hitTriggers) || std::find(hits.begin(), hits.end(), c) != hits.end())
+            continue;
         if (b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) hits.push_back(c);
     }
     return frontFirst(std::move(hits));

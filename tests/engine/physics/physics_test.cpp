@@ -63,9 +63,9 @@ TEST_P(EnginePhysicsTriggers, ReportEnterStayExitForObjectsMovedByTheirTransform
     Object& mover = s.box("Mover", {10, 0}, {1, 1}, false);
     if (GetParam() != Mover::Plain) {
         auto& b = mover.add<Body>();
-        b.type = GetParam() == Mover::StaticBody ? BodyType::Static
+        b.type = GetParam() == Mover::StaticBody  ? BodyType::Static
                  : GetParam() == Mover::Kinematic ? BodyType::Kinematic
-                                                   : BodyType::Dynamic;
+                                                  : BodyType::Dynamic;
         b.gravityScale = 0;
     }
     s.run(2);
@@ -89,7 +89,8 @@ TEST_P(EnginePhysicsTriggers, ReportEnterStayExitForObjectsMovedByTheirTransform
 }
 
 INSTANTIATE_TEST_SUITE_P(EnginePhysics, EnginePhysicsTriggers,
-                         ::testing::Values(Mover::Plain, Mover::StaticBody, Mover::Kinematic, Mover::Dynamic));
+                         ::testing::Values(Mover::Plain, Mover::StaticBody, Mover::Kinematic,
+                                           Mover::Dynamic));
 
 enum class Leave { HideMover, DestroyMover, DisableMoverCollider, HideZone };
 
@@ -117,10 +118,9 @@ TEST_P(EnginePhysicsLeaving, SendsExitAtOnceAndOnlyOnce) {
         break;
     }
     // The side that is going hears nothing more; the other hears exit before any further step.
-    Lines expected = GetParam() == Leave::HideZone ? Lines{"Mover exit Zone"}
-                     : GetParam() == Leave::DisableMoverCollider
-                         ? Lines{"Zone exit Mover", "Mover exit Zone"}
-                         : Lines{"Zone exit Mover"};
+    Lines expected = GetParam() == Leave::HideZone               ? Lines{"Mover exit Zone"}
+                     : GetParam() == Leave::DisableMoverCollider ? Lines{"Zone exit Mover", "Mover exit Zone"}
+                                                                 : Lines{"Zone exit Mover"};
     EXPECT_EQ(s.take(), expected);
     s.run(3);
     EXPECT_TRUE(s.take().empty());
@@ -182,7 +182,7 @@ TEST(EnginePhysics, HingeHoldsAPendulumWithinItsLimits) {
         rod.offset = {-1, 0};
         bob.add<CircleCollider>().radius = 0.2f;
         auto& hinge = bob.add<HingeJoint>();
-        hinge.anchor = {-2, 0};        // the pin, in the bob's own space...
+        hinge.anchor = {-2, 0};         // the pin, in the bob's own space...
         hinge.connectedAnchor = {0, 0}; // ...held at the world's origin
         hinge.useLimits = c.limits;
         hinge.lowerAngle = -30;

@@ -36,7 +36,8 @@ bool insidePolygon(const std::vector<Vec2>& points, Vec2 p) {
         if (std::fabs(cross(a, b, p)) < 1e-7f && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
             std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y))
             return true; // on an edge
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -90,7 +91,8 @@ std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVer
         }
         if (!cut) break; // not a simple outline: keep what was found
     }
-    if (rest.size() == 3 && std::fabs(cross(rest[0], rest[1], rest[2])) * 0.5f >= minArea) out.push_back(rest);
+    if (rest.size() == 3 && std::fabs(cross(rest[0], rest[1], rest[2])) * 0.5f >= minArea)
+        out.push_back(rest);
     return out;
 }
 
