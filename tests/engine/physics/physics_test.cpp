@@ -225,6 +225,27 @@ TEST(EnginePhysics, ForceLastsOneStepAndImpulseActsAtOnce) {
     EXPECT_NEAR(body.velocity().x, 1.04f, 1e-5f);
 }
 
+TEST(EnginePhysics, KinematicMoveArrivesInOneStepAndPushes) {
+    Sim s;
+    Object& paddle = s.w.create("Paddle");
+    auto& body = paddle.add<Body>();
+    body.type = BodyType::Kinematic;
+    paddle.add<BoxCollider>();
+    Object& crate = s.w.create("Crate");
+    crate.localPosition = {1.2f, 0, 0};
+    crate.add<Body>().gravityScale = 0;
+    crate.add<BoxCollider>().size = {0.5f, 0.5f};
+    s.run();
+    body.moveTo({0.5f, 0}, 10);
+    s.run();
+    EXPECT_NEAR(paddle.position().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(paddle.rotation(), 10, 1e-3f);
+    EXPECT_NEAR(body.velocity().x, 0, 1e-6f) << "a move is not a lasting speed";
+    s.run(5);
+    EXPECT_NEAR(paddle.position().x, 0.5f, 1e-4f);
+    EXPECT_GT(crate.position().x, 1.2f) << "the crate in the way was pushed";
+}
+
 TEST(EnginePhysics, CollidersAtListsShownEnabledShapesFrontFirst) {
     auto build = [](World& w) {
         auto place = [&](const char* name, float z) -> Object& {
