@@ -50,7 +50,8 @@ void AudioSource::pushSettings() {
 void AudioSource::forgetEnded() {
     Audio* a = audioSystem();
     if (a && main_ && !a->isPlaying(main_) && !a->isPaused(main_)) main_ = 0;
-    std::erase_if(oneShots_, [&](const OneShot& s) { return !a || (!a->isPlaying(s.voice) && !a->isPaused(s.voice)); });
+    std::erase_if(oneShots_,
+                  [&](const OneShot& s) { return !a || (!a->isPlaying(s.voice) && !a->isPaused(s.voice)); });
 }
 
 // ---- playing -----------------------------------------------------------------------------------
@@ -104,7 +105,8 @@ bool AudioSource::isPlaying() const {
     Audio* a = audioSystem();
     if (!a || paused_) return false;
     if (a->isPlaying(main_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return a->isPlaying(s.voice); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& s) { return a->isPlaying(s.voice); });
 }
 
 float AudioSource::time() const {

@@ -22,8 +22,9 @@ constexpr float dt = 0.05f;
 struct DataFolder {
     fs::path root;
     DataFolder() {
-        root = fs::temp_directory_path() / ("ft_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("ft_audio_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "sound");
     }
@@ -50,7 +51,8 @@ std::vector<short> ramp(std::size_t frames, int period = 30000) {
 }
 
 SoundPtr silence(double seconds) {
-    return Sound::fromSamples("silence", 8000, 1, std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)));
+    return Sound::fromSamples("silence", 8000, 1,
+                              std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 8000)));
 }
 
 struct Rig {
@@ -88,23 +90,40 @@ struct Script {
 };
 
 const Script scripts[] = {
-    {"PlaysThroughOnceAndEnds", false, false,
-     {{Act::Play, 0, true, 0}, {Act::None, 10, true, 0.5f}, {Act::None, 9, true, 0.95f}, {Act::None, 1, false, 0}}},
-    {"PauseHoldsTimeAndPlayResumes", false, false,
+    {"PlaysThroughOnceAndEnds",
+     false,
+     false,
+     {{Act::Play, 0, true, 0},
+      {Act::None, 10, true, 0.5f},
+      {Act::None, 9, true, 0.95f},
+      {Act::None, 1, false, 0}}},
+    {"PauseHoldsTimeAndPlayResumes",
+     false,
+     false,
      {{Act::Play, 4, true, 0.2f},
       {Act::Pause, 10, false, 0.2f},
       {Act::Play, 4, true, 0.4f},
       {Act::None, 12, false, 0}}},
-    {"StopEndsAndPlayStartsOver", true, false,
+    {"StopEndsAndPlayStartsOver",
+     true,
+     false,
      {{Act::Play, 6, true, 0.3f}, {Act::Stop, 3, false, 0}, {Act::Play, 2, true, 0.1f}}},
     {"LoopWrapsItsClock", true, false, {{Act::Play, 24, true, 0.2f}, {Act::None, 20, true, 0.2f}}},
-    {"PitchSpeedsTheClock", false, false,
+    {"PitchSpeedsTheClock",
+     false,
+     false,
      {{Act::Play, 2, true, 0.1f}, {Act::Pitch2, 4, true, 0.5f}, {Act::None, 5, false, 0}}},
-    {"HidingStopsAndShowingReplays", false, true,
-     {{Act::None, 3, true, 0.15f}, {Act::Hide, 3, false, 0}, {Act::Show, 0, true, 0}, {Act::None, 2, true, 0.1f}}},
-    {"OneShotPlaysOverAndEnds", false, false,
-     {{Act::OneShot, 3, true, 0}, {Act::None, 1, false, 0}}},
-    {"AppPauseHoldsEverything", false, false,
+    {"HidingStopsAndShowingReplays",
+     false,
+     true,
+     {{Act::None, 3, true, 0.15f},
+      {Act::Hide, 3, false, 0},
+      {Act::Show, 0, true, 0},
+      {Act::None, 2, true, 0.1f}}},
+    {"OneShotPlaysOverAndEnds", false, false, {{Act::OneShot, 3, true, 0}, {Act::None, 1, false, 0}}},
+    {"AppPauseHoldsEverything",
+     false,
+     false,
      {{Act::Play, 2, true, 0.1f}, {Act::AppPause, 30, true, 0.1f}, {Act::AppResume, 2, true, 0.2f}}},
 };
 
@@ -122,16 +141,35 @@ TEST_P(EngineAudioSource, FollowsItsScripts) {
             const Step& st = script.steps[i];
             SCOPED_TRACE("step " + std::to_string(i));
             switch (st.act) {
-            case Act::Play: rig.source.play(); break;
-            case Act::Pause: rig.source.pause(); break;
-            case Act::Stop: rig.source.stop(); break;
-            case Act::OneShot: rig.source.playOneShot(blip, 0.5f); break;
-            case Act::Hide: rig.object.setActive(false); break;
-            case Act::Show: rig.object.setActive(true); break;
-            case Act::Pitch2: rig.source.setPitch(2); break;
-            case Act::AppPause: rig.audio.setPaused(true); break;
-            case Act::AppResume: rig.audio.setPaused(false); break;
-            case Act::None: break;
+            case Act::Play:
+                rig.source.play();
+                break;
+            case Act::Pause:
+                rig.source.pause();
+                break;
+            case Act::Stop:
+                rig.source.stop();
+                break;
+            case Act::OneShot:
+                rig.source.playOneShot(blip, 0.5f);
+                break;
+            case Act::Hide:
+                rig.object.setActive(false);
+                break;
+            case Act::Show:
+                rig.object.setActive(true);
+                break;
+            case Act::Pitch2:
+                rig.source.setPitch(2);
+                break;
+            case Act::AppPause:
+                rig.audio.setPaused(true);
+                break;
+            case Act::AppResume:
+                rig.audio.setPaused(false);
+                break;
+            case Act::None:
+                break;
             }
             rig.run(st.frames);
             EXPECT_EQ(rig.source.isPlaying(), st.playing);
@@ -158,7 +196,9 @@ TEST_P(EngineAudioSource, EndedAndDestroyedSourcesLeaveNoVoices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EngineAudioSource, ::testing::Values(Audio::Mode::Silent, Audio::Mode::Device),
-                         [](const auto& info) { return info.param == Audio::Mode::Silent ? "Silent" : "Device"; });
+                         [](const auto& info) {
+                             return info.param == Audio::Mode::Silent ? "Silent" : "Device";
+                         });
 
 // ---- files ---------------------------------------------------------------------------------------
 
@@ -259,7 +299,8 @@ TEST(EngineSound, LongSoundStreamsAndLoopsWithoutAGap) {
 TEST(EngineSound, LongSoundPlaysThroughASource) {
     for (Audio::Mode mode : {Audio::Mode::Silent, Audio::Mode::Device}) {
         Rig rig(mode);
-        writeSound(rig.data.sound("theme.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 8000, 2, ramp(8000 * 2 * 11));
+        writeSound(rig.data.sound("theme.ogg"), SF_FORMAT_OGG | SF_FORMAT_VORBIS, 8000, 2,
+                   ramp(8000 * 2 * 11));
         rig.source.setSound("theme");
         ASSERT_NE(rig.source.sound(), nullptr);
         EXPECT_TRUE(rig.source.sound()->streamed());
