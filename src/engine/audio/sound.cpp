@@ -1,0 +1,40 @@
+#include "engine/audio/sound.h"
+
+#include "engine/audio/sound_stream.h"
+
+#include <spdlog/spdlog.h>
+
+namespace engine::audio {
+
+std::shared_ptr<const Sound> Sound::fromFile(const std::filesystem::path& path, std::string name,
+                                             double streamAbove) {
+    auto stream = SoundStream::open(path);
+    if (!stream) return nullptr;
+    auto sound = std::make_shared<Sound>();
+    sound->name_ = name.empty() ? path.stem().string() : std::move(name);
+    sound->path_ = path;
+    sound->sampleRate_ = stream->sampleRate();
+    sound->channels_ = stream->channels();
+    sound->frames_ = stream->frames();
+    sound->streamed_ = sound->length() > streamAbove;
+    if (!sound->streamed_) {
+        stream->read(sound->samples_, static_cast<std::size_t>(sound->frames_), false);
+        // A file whose header promises more than it holds keeps what could be read.
+        sound->frames_ = static_cast<std::int64_t>(sound->samples_.size()) / sound->channels_;
+    }
+    return sound;
+}
+
+std::shared_ptr<const Sound> Sound::fromSamples(std::string name, int sampleRate, int channels,
+                                                std::vector<std::int16_t> samples) {
+    auto sound = std::make_shared<Sound>();
+    sound->name_ = std::move(name);
+    sound->sampleRate_ = sampleRate;
+    sound->channels_ = channels == 2 ? 2 : 1;
+    sound->frames_ = static_cast<std::int64_t>(samples.size()) / sound->channels_;
+    samples.resize(static_cast<std::size_t>(sound->frames_ * sound->channels_));
+    sound->samples_ = std::move(samples);
+    return sound;
+}
+
+} // namespace engine::audio
