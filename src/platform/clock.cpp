@@ -111,7 +111,8 @@ std::string formatDate(Ticks t) {
 
 std::string formatStamp(Ticks t) {
     CivilTime c = toCivil(t);
-    return fmt::format("{:04}-{:02}-{:02}_{:02}-{:02}-{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+    return fmt::format("{:04}-{:02}-{:02}_{:02}-{:02}-{:02}", c.year, c.month, c.day, c.hour, c.minute,
+                       c.second);
 }
 
 std::string formatRoundTrip(Ticks t) {

@@ -21,8 +21,8 @@ inline constexpr Ticks perSecond = 10'000'000;
 inline constexpr Ticks perMinute = 60 * perSecond;
 inline constexpr Ticks perHour = 60 * perMinute;
 inline constexpr Ticks perDay = 24 * perHour;
-inline constexpr Ticks min = 0;                      ///< 0001-01-01 00:00:00
-inline constexpr Ticks max = 3155378975999999999;    ///< 9999-12-31 23:59:59.9999999
+inline constexpr Ticks min = 0;                        ///< 0001-01-01 00:00:00
+inline constexpr Ticks max = 3155378975999999999;      ///< 9999-12-31 23:59:59.9999999
 inline constexpr Ticks unixEpoch = 621355968000000000; ///< 1970-01-01 00:00:00
 } // namespace ticks
 

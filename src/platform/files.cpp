@@ -75,8 +75,10 @@ Files::Path Files::dataFolder() {
 }
 
 void Files::setDataFolder(Path folder) {
-    if (folder.empty()) dataOverride().reset();
-    else dataOverride() = std::move(folder);
+    if (folder.empty())
+        dataOverride().reset();
+    else
+        dataOverride() = std::move(folder);
 }
 
 Files::Path Files::persistentFolder() {
@@ -87,8 +89,10 @@ Files::Path Files::persistentFolder() {
 }
 
 void Files::setPersistentFolder(Path folder) {
-    if (folder.empty()) persistentOverride().reset();
-    else persistentOverride() = std::move(folder);
+    if (folder.empty())
+        persistentOverride().reset();
+    else
+        persistentOverride() = std::move(folder);
 }
 
 // Reading ------------------------------------------------------------------------------------------

@@ -6,8 +6,8 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -144,7 +144,7 @@ bool endsValue(char c) {
 
 std::string redact(std::string_view text) {
     // Names whose values are secret, matched anywhere inside a longer name ("refresh_token").
-    static constexpr std::array<std::string_view, 7> secret{"password", "passwd", "token",        "secret",
+    static constexpr std::array<std::string_view, 7> secret{"password", "passwd",  "token",        "secret",
                                                             "apikey",   "api_key", "authorization"};
     std::string out;
     out.reserve(text.size());

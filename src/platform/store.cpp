@@ -60,7 +60,8 @@ std::string fileUri(const fs::path& path, const char* options) {
 /// Whether the save at `path` is a readable database with the prefs table.
 Verdict check(const fs::path& path, const char* how) {
     sqlite3* db = nullptr;
-    int flags = (std::string_view(how) == "mode=rw" ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
+    int flags =
+        (std::string_view(how) == "mode=rw" ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
     int rc = sqlite3_open_v2(fileUri(path, how).c_str(), &db, flags, nullptr);
     Verdict v = Verdict::good;
     if (rc != SQLITE_OK) {
@@ -75,8 +76,10 @@ Verdict check(const fs::path& path, const char* how) {
         } else {
             rows.clear();
             rc = query(db, "SELECT name FROM sqlite_master WHERE type='table' AND name='prefs'", &rows);
-            if (rc != SQLITE_OK) v = isDamage(rc) ? Verdict::damaged : Verdict::unreadable;
-            else if (rows.empty()) v = Verdict::damaged;
+            if (rc != SQLITE_OK)
+                v = isDamage(rc) ? Verdict::damaged : Verdict::unreadable;
+            else if (rows.empty())
+                v = Verdict::damaged;
         }
     }
     sqlite3_close(db);
@@ -107,7 +110,6 @@ fs::path withSuffix(const fs::path& p, std::string_view suffix) {
 
 } // namespace
 
-
 namespace {
 
 using Values = std::map<std::string, std::variant<std::int64_t, double, std::string>, std::less<>>;
@@ -122,13 +124,18 @@ bool loadRows(sqlite3* db, Values& out) {
         if (!k) continue;
         std::string key(reinterpret_cast<const char*>(k), std::size_t(sqlite3_column_bytes(st, 0)));
         switch (sqlite3_column_type(st, 1)) {
-        case SQLITE_INTEGER: out[key] = std::int64_t(sqlite3_column_int64(st, 1)); break;
-        case SQLITE_FLOAT: out[key] = sqlite3_column_double(st, 1); break;
+        case SQLITE_INTEGER:
+            out[key] = std::int64_t(sqlite3_column_int64(st, 1));
+            break;
+        case SQLITE_FLOAT:
+            out[key] = sqlite3_column_double(st, 1);
+            break;
         case SQLITE_TEXT:
             out[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
                                    std::size_t(sqlite3_column_bytes(st, 1)));
             break;
-        default: break; // blobs and nulls are no values of ours
+        default:
+            break; // blobs and nulls are no values of ours
         }
     }
     sqlite3_finalize(st);
@@ -184,7 +191,8 @@ void Store::begin() {
         // Set the damaged save aside under a new name; it is never written again.
         std::string when = stamp();
         fs::path aside = withSuffix(path_, ".damaged-" + when);
-        for (int n = 2; Files::exists(aside); ++n) aside = withSuffix(path_, fmt::format(".damaged-{}-{}", when, n));
+        for (int n = 2; Files::exists(aside); ++n)
+            aside = withSuffix(path_, fmt::format(".damaged-{}-{}", when, n));
         if (::rename(path_.c_str(), aside.c_str()) != 0) {
             logger.error("save.db is damaged and cannot be set aside ({}); playing on without saving",
                          std::strerror(errno));
@@ -249,7 +257,8 @@ bool Store::openForWriting() {
     if (rc != SQLITE_OK || sqlite3_db_readonly(db->db, "main") == 1) return false;
     sqlite3_busy_timeout(db->db, 2000);
     std::vector<std::string> mode;
-    if (query(db->db, "PRAGMA journal_mode=WAL", &mode) != SQLITE_OK || mode != std::vector<std::string>{"wal"})
+    if (query(db->db, "PRAGMA journal_mode=WAL", &mode) != SQLITE_OK ||
+        mode != std::vector<std::string>{"wal"})
         return false;
     if (!db->exec("PRAGMA synchronous=NORMAL") ||
         !db->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)"))
@@ -283,8 +292,10 @@ bool Store::createSave() {
               query(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)") == SQLITE_OK;
     ok = sqlite3_close(db) == SQLITE_OK && ok;
     ok = ok && Files::sync(fresh) && ::rename(fresh.c_str(), path_.c_str()) == 0;
-    if (ok) Files::sync(folder_);
-    else ::unlink(fresh.c_str());
+    if (ok)
+        Files::sync(folder_);
+    else
+        ::unlink(fresh.c_str());
     return ok;
 }
 
@@ -294,8 +305,8 @@ void Store::refreshGoodCopy() {
     ::unlink(temp.c_str());
     ::unlink(withSuffix(temp, "-journal").c_str());
     sqlite3* dest = nullptr;
-    bool ok =
-        sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(temp.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
     if (ok) {
         sqlite3_backup* b = sqlite3_backup_init(dest, "main", db_->db, "main");
         ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
@@ -359,8 +370,10 @@ std::string Store::getString(std::string_view key, std::string def) const {
 void Store::set(std::string_view key, Value v) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == v) return;
-    if (it == values_.end()) it = values_.emplace(std::string(key), v).first;
-    else it->second = v;
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), v).first;
+    else
+        it->second = v;
     if (!rewriteAll_) pending_.insert_or_assign(std::string(key), std::move(v));
 }
 

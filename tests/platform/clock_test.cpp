@@ -11,8 +11,8 @@ using namespace platform;
 TEST(PlatformClock, CivilDatesAtTheEdgesOfTheCalendar) {
     struct Case {
         int y, m, d, h, mi, s, fraction;
-        Ticks ticks;  ///< -1: not known by heart, only round-tripped
-        int weekday;  ///< 0 Sunday
+        Ticks ticks; ///< -1: not known by heart, only round-tripped
+        int weekday; ///< 0 Sunday
     };
     const Case cases[] = {
         {1, 1, 1, 0, 0, 0, 0, 0, 1},
@@ -52,7 +52,8 @@ TEST(PlatformClock, EveryDayOfTheCalendarFollowsTheOneBefore) {
         CivilTime c = toCivil(t);
         bool nextDay = c.year == prev.year && c.month == prev.month && c.day == prev.day + 1;
         bool nextMonth = c.year == prev.year && c.month == prev.month + 1 && c.day == 1;
-        bool nextYear = c.year == prev.year + 1 && c.month == 1 && c.day == 1 && prev.month == 12 && prev.day == 31;
+        bool nextYear =
+            c.year == prev.year + 1 && c.month == 1 && c.day == 1 && prev.month == 12 && prev.day == 31;
         ASSERT_TRUE(nextDay || nextMonth || nextYear) << formatDate(t);
         ASSERT_EQ(c.dayOfWeek, (prev.dayOfWeek + 1) % 7);
         ASSERT_EQ(fromCivil(c.year, c.month, c.day), t);

@@ -184,7 +184,8 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         if (geteuid() == 0) {
             for (auto& e : fs::recursive_directory_iterator(t.path))
                 if (chown(e.path().c_str(), 65534, 65534) != 0) _exit(2);
-            if (chown(t.path.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+            if (chown(t.path.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
         }
         chmod(t.path.c_str(), 0555);
         {
