@@ -1,0 +1,235 @@
+#include "platform/http.h"
+
+#include "engine/scene/world.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+
+const Log logger("Http");
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+/// One request on its way.
+struct Transfer {
+    std::shared_ptr<Request> req;
+    CURL* easy = nullptr;
+    curl_slist* sendHeaders = nullptr;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
+    std::optional<std::filesystem::path> saveTo;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        curl_slist_free_all(sendHeaders);
+        curl_easy_cleanup(easy);
+    }
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        std::size_t n = size * count;
+        if (t->req->body.size() + n > t->maxBody) {
+            t->tooLarge = true;
+            return 0; // ends the transfer
+        }
+        t->req->body.append(data, n);
+        return n;
+    }
+
+    static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        std::string_view line(data, size * count);
+        if (line.rfind("HTTP/", 0) == 0) {
+            t->req->headers.clear(); // a new answer after a redirect
+        } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+            std::string name;
+            for (char c : trim(line.substr(0, colon))) name += lower(c);
+            std::string value = trim(line.substr(colon + 1));
+            auto [it, fresh] = t->req->headers.emplace(name, value);
+            if (!fresh) it->second += ", " + value;
+        }
+        return size * count;
+    }
+};
+
+void initCurlOnce() {
+    static bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)done;
+}
+
+} // namespace
+
+struct Http::Impl {
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+};
+
+void Request::whenDone(std::function<void(Request&)> callback) {
+    if (done_) {
+        callback(*this);
+        return;
+    }
+    callback_ = std::move(callback);
+}
+
+Http::Http() : impl_(std::make_unique<Impl>()) {
+    initCurlOnce();
+    impl_->multi = curl_multi_init();
+}
+
+Http::~Http() {
+    for (auto& [easy, t] : impl_->transfers) {
+        curl_multi_remove_handle(impl_->multi, easy);
+        t->req->error = "abandoned";
+        t->req->done_ = true;
+    }
+    impl_->transfers.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+// Starting -----------------------------------------------------------------------------------------
+
+std::shared_ptr<Request> Http::get(const std::string& url, RequestOptions options) {
+    auto req = std::make_shared<Request>();
+    req->method = "GET";
+    req->url = url;
+    return start(std::move(req), {}, std::move(options));
+}
+
+std::shared_ptr<Request> Http::post(const std::string& url, std::string body, Headers headers,
+                                    RequestOptions options) {
+    auto req = std::make_shared<Request>();
+    req->method = "POST";
+    req->url = url;
+    for (auto& [name, value] : headers) options.headers[name] = value;
+    return start(std::move(req), std::move(body), std::move(options));
+}
+
+std::shared_ptr<Request> Http::download(const std::string& url, const std::filesystem::path& file,
+                                        RequestOptions options) {
+    options.saveTo = file;
+    if (options.maxBodyBytes == RequestOptions{}.maxBodyBytes) options.maxBodyBytes = 256u << 20;
+    return get(url, std::move(options));
+}
+
+std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string body, RequestOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->req = req;
+    t->easy = curl_easy_init();
+    t->maxBody = options.maxBodyBytes;
+    t->saveTo = options.saveTo;
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, req->url.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(options.maxRedirects));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.timeoutSeconds * 1000));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "FernwickTavi/1");
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    if (req->method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        // The game posts JSON unless told otherwise; and it does not wait for "100 Continue".
+        bool typed = false;
+        for (auto& [name, value] : options.headers) {
+            std::string n;
+            for (char c : name) n += lower(c);
+            typed = typed || n == "content-type";
+        }
+        if (!typed) t->sendHeaders = curl_slist_append(t->sendHeaders, "Content-Type: application/json");
+        t->sendHeaders = curl_slist_append(t->sendHeaders, "Expect:");
+    }
+    for (auto& [name, value] : options.headers)
+        t->sendHeaders = curl_slist_append(t->sendHeaders, (name + ": " + value).c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->sendHeaders);
+
+    if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
+        // Finished by the next pump like any other failure.
+        req->error = "could not start the request";
+        req->done_ = true;
+        return req;
+    }
+    impl_->transfers.emplace(e, std::move(t));
+    return req;
+}
+
+// Running ------------------------------------------------------------------------------------------
+
+std::size_t Http::running() const { return impl_->transfers.size(); }
+
+void Http::pump() {
+    if (impl_->transfers.empty()) return;
+    int stillRunning = 0;
+    curl_multi_perform(impl_->multi, &stillRunning);
+
+    std::vector<std::shared_ptr<Request>> finished;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = impl_->transfers.find(msg->easy_handle);
+        if (it == impl_->transfers.end()) continue;
+        Transfer& t = *it->second;
+        Request& r = *t.req;
+        long status = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        r.status = int(status);
+        CURLcode rc = msg->data.result;
+        if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            r.error = fmt::format("too large: the body is over {} bytes", t.maxBody);
+        } else if (rc == CURLE_OPERATION_TIMEDOUT) {
+            r.error = "timed out";
+        } else if (rc == CURLE_COULDNT_CONNECT) {
+            r.error = "could not connect";
+        } else if (rc != CURLE_OK) {
+            r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(rc);
+        }
+        if (!r.error.empty()) r.body.clear();
+        r.done_ = true;
+        if (t.saveTo && r.ok()) {
+            if (!Files::writeAtomic(*t.saveTo, r.body)) r.error = "could not write " + t.saveTo->string();
+            r.body.clear();
+        }
+        if (!r.error.empty()) logger.info("{} {}: {}", r.method, redact(r.url), r.error);
+        finished.push_back(t.req);
+        curl_multi_remove_handle(impl_->multi, t.easy);
+        impl_->transfers.erase(it);
+    }
+    for (auto& req : finished) {
+        auto callback = std::move(req->callback_);
+        req->callback_ = nullptr;
+        if (!callback) continue;
+        try {
+            callback(*req);
+        } catch (const std::exception& e) {
+            engine::reportError("web request " + req->url, e.what());
+        } catch (...) {
+            engine::reportError("web request " + req->url, "an unknown error");
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,257 @@
+// The save's rules: reads across types, what a commit writes, damaged saves set aside and recovered,
+// a folder that cannot be written, and a kill at any moment.
+#include "platform/files.h"
+#include "platform/store.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Reads one value straight from save.db, as another program would; "" when absent.
+std::string onDisk(const fs::path& folder, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_open_v2((folder / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+std::vector<std::string> damagedFiles(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (auto& name : Files::list(folder))
+        if (name.rfind("save.db.damaged-", 0) == 0) out.push_back(name);
+    return out;
+}
+
+void fillTypes(Store& s) {
+    s.setInt("int", 42);
+    s.setDouble("real", 2.75);
+    s.setDouble("negative", -2.5);
+    s.setDouble("huge", 1e300);
+    s.setString("text", "12");
+    s.setInt("big", 9'000'000'000'000'000'000);
+}
+
+void expectTypeRules(const Store& s) {
+    EXPECT_EQ(s.getInt("int", 7), 42);
+    EXPECT_EQ(s.getDouble("int", 7), 42.0);
+    EXPECT_EQ(s.getString("int", "def"), "def");
+    EXPECT_EQ(s.getInt("real", 7), 2);
+    EXPECT_EQ(s.getFloat("real", 7), 2.75f);
+    EXPECT_EQ(s.getInt("negative", 7), -2);
+    EXPECT_EQ(s.getInt("huge", 7), 7);
+    EXPECT_EQ(s.getInt("text", 7), 7);
+    EXPECT_EQ(s.getDouble("text", 1.5), 1.5);
+    EXPECT_EQ(s.getFloat("text", 1.5f), 1.5f);
+    EXPECT_EQ(s.getString("text", "def"), "12");
+    EXPECT_EQ(s.getInt("big"), 9'000'000'000'000'000'000);
+    EXPECT_EQ(s.getInt("missing", 7), 7);
+    EXPECT_FALSE(s.has("missing"));
+}
+
+} // namespace
+
+TEST(PlatformStore, ValuesReadAcrossTypesByTheSameRulesBeforeAndAfterSaving) {
+    TempFolder t;
+    {
+        Store s(t.path);
+        EXPECT_EQ(s.start(), Store::Start::newGame);
+        fillTypes(s);
+        expectTypeRules(s);
+    }
+    Store s(t.path);
+    EXPECT_EQ(s.start(), Store::Start::existing);
+    expectTypeRules(s);
+}
+
+TEST(PlatformStore, ChangesReachTheDiskOnlyAtCommit) {
+    TempFolder t;
+    Store s(t.path);
+    s.setInt("a", 1);
+    s.setInt("b", 1);
+    EXPECT_TRUE(s.unsaved());
+    EXPECT_EQ(onDisk(t.path, "a"), "");
+    ASSERT_TRUE(s.commit());
+    EXPECT_EQ(onDisk(t.path, "a"), "1");
+    EXPECT_EQ(onDisk(t.path, "b"), "1");
+
+    // Removing, then removing everything and setting one key again.
+    s.remove("a");
+    s.commit();
+    EXPECT_EQ(onDisk(t.path, "a"), "");
+    EXPECT_EQ(onDisk(t.path, "b"), "1");
+    s.removeAll();
+    s.setString("c", "new");
+    EXPECT_FALSE(s.has("b"));
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(onDisk(t.path, "b"), "");
+    EXPECT_EQ(onDisk(t.path, "c"), "new");
+
+    // Nothing changed (setting a key to the value it has is no change): no write at all.
+    s.setString("c", "new");
+    EXPECT_FALSE(s.unsaved());
+    auto walSize = fs::file_size(t.path / "save.db-wal");
+    EXPECT_TRUE(s.commit());
+    EXPECT_EQ(fs::file_size(t.path / "save.db-wal"), walSize);
+}
+
+TEST(PlatformStore, DamagedSaveIsSetAsideAndTheGameStartsFromTheGoodCopyOrAnew) {
+    // Ways a save can be damaged, each written over a save that once held coins = 5.
+    auto garbage = [](const fs::path& p) { Files::writeAtomic(p, std::string(5000, 'x')); };
+    auto noTable = [](const fs::path& p) {
+        fs::remove(p);
+        sqlite3* db = nullptr;
+        sqlite3_open(p.c_str(), &db);
+        sqlite3_exec(db, "CREATE TABLE other(x)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    auto brokenPages = [](const fs::path& p) {
+        fs::remove(p);
+        sqlite3* db = nullptr;
+        sqlite3_open(p.c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                     "INSERT INTO prefs SELECT 'k' || i, printf('%.200c', 'v') FROM n;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        auto bytes = *Files::readBytes(p);
+        ASSERT_GT(bytes.size(), 5 * 4096u);
+        std::fill(bytes.begin() + 3 * 4096, bytes.begin() + 4 * 4096, 0x5a);
+        Files::writeAtomic(p, bytes);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    for (const Case& c : {Case{"not a database", garbage}, Case{"no prefs table", noTable},
+                          Case{"broken pages", brokenPages}}) {
+        for (bool goodCopyUsable : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (goodCopyUsable ? ", good copy" : ", no usable good copy"));
+            TempFolder t;
+            {
+                Store s(t.path);
+                s.setInt("coins", 5);
+            }
+            { Store again(t.path); } // a good start writes the good copy
+            ASSERT_TRUE(Files::exists(t.path / "save.db.good"));
+            c.damage(t.path / "save.db");
+            if (!goodCopyUsable) garbage(t.path / "save.db.good");
+            auto damagedBytes = *Files::readBytes(t.path / "save.db");
+
+            Store s(t.path);
+            EXPECT_EQ(s.start(), goodCopyUsable ? Store::Start::fromGoodCopy : Store::Start::newAfterDamage);
+            EXPECT_EQ(s.getInt("coins"), goodCopyUsable ? 5 : 0);
+            auto aside = damagedFiles(t.path);
+            ASSERT_EQ(aside.size(), 1u);
+            ASSERT_TRUE(s.setAside());
+            EXPECT_EQ(s.setAside()->filename(), aside[0]);
+            EXPECT_EQ(*Files::readBytes(t.path / aside[0]), damagedBytes); // never written over
+            s.setInt("coins", 9);
+            ASSERT_TRUE(s.commit());
+            EXPECT_EQ(onDisk(t.path, "coins"), "9");
+        }
+    }
+}
+
+TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
+    TempFolder t;
+    {
+        Store s(t.path);
+        s.setInt("coins", 5);
+    }
+    // Root may write anywhere, so the child that plays gives up root first.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0) {
+            for (auto& e : fs::recursive_directory_iterator(t.path))
+                if (chown(e.path().c_str(), 65534, 65534) != 0) _exit(2);
+            if (chown(t.path.c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+        }
+        chmod(t.path.c_str(), 0555);
+        {
+            Store s(t.path);
+            if (s.getInt("coins") != 5) _exit(10);
+            s.setInt("coins", 6);
+            if (s.commit()) _exit(11);
+            if (s.getInt("coins") != 6) _exit(12);
+            chmod(t.path.c_str(), 0755);
+            if (!s.commit()) _exit(13);
+        }
+        Store s(t.path);
+        _exit(s.getInt("coins") == 6 ? 0 : 14);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PlatformStore, KillAtAnyMomentKeepsEachFramesPairTogether) {
+    TempFolder t;
+    std::random_device device;
+    unsigned seed = device();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pause(0, 12000); // microseconds
+    std::int64_t last = 0;
+    for (int round = 0; round < 200; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Store s(t.path);
+            for (std::int64_t i = s.getInt("a");;) {
+                ++i;
+                s.setInt("a", i);
+                s.setInt("b", i);
+                s.commit();
+            }
+        }
+        usleep(useconds_t(pause(rng)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+
+        Store s(t.path);
+        ASSERT_NE(s.start(), Store::Start::newAfterDamage) << "round " << round;
+        ASSERT_NE(s.start(), Store::Start::fromGoodCopy) << "round " << round;
+        ASSERT_EQ(s.getInt("a"), s.getInt("b")) << "round " << round;
+        ASSERT_GE(s.getInt("a"), last) << "round " << round;
+        last = s.getInt("a");
+    }
+    EXPECT_GT(last, 1000);
+    EXPECT_TRUE(damagedFiles(t.path).empty());
+}
+
+TEST(PlatformStore, SecondCopyOnTheSameFolderIsTurnedAway) {
+    TempFolder t;
+    auto first = std::make_unique<InstanceLock>(t.path);
+    EXPECT_TRUE(first->held());
+    {
+        InstanceLock second(t.path);
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.otherCopyRunning());
+        EXPECT_NE(second.message().find(t.path.string()), std::string::npos);
+    }
+    first.reset();
+    InstanceLock third(t.path);
+    EXPECT_TRUE(third.held());
+}
