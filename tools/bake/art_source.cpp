@@ -31,8 +31,8 @@ bool isKeyword(std::string_view value) {
 
 /// Fills a part's `{$name|default}` from the `data-name` attributes of its `<use>`. A value that is a
 /// colour name becomes `{name}` so that the palette checks and fills it like any other.
-std::string fillParameters(std::string_view body, const Part& part, const std::map<std::string, std::string>& given,
-                           const std::string& origin) {
+std::string fillParameters(std::string_view body, const Part& part,
+                           const std::map<std::string, std::string>& given, const std::string& origin) {
     std::string out;
     std::size_t pos = 0;
     while (true) {
@@ -97,7 +97,8 @@ std::string inlinePart(const Tag& use, const std::string& where, Expansion& x) {
     if (!part)
         throw BakeError(fmt::format("{}: missing part '{}' (no _shared/parts/{}.svg){}", x.origin, name, name,
                                     where == x.origin ? "" : " in " + where));
-    if (!part->error.empty()) throw BakeError(fmt::format("{}: uses a broken part: {}", x.origin, part->error));
+    if (!part->error.empty())
+        throw BakeError(fmt::format("{}: uses a broken part: {}", x.origin, part->error));
     for (const auto& open : x.stack)
         if (open == name) {
             std::string chain;
@@ -170,7 +171,8 @@ std::string expandLevel(std::string_view text, const std::string& where, Expansi
     return x.palette.substitute(out, origin);
 }
 
-std::optional<std::vector<float>> numbersOf(const Tag& root, std::string_view key, const std::string& origin) {
+std::optional<std::vector<float>> numbersOf(const Tag& root, std::string_view key,
+                                            const std::string& origin) {
     const std::string* value = root.attribute(key);
     if (!value) return std::nullopt;
     auto numbers = parseNumbers(*value);
@@ -190,7 +192,8 @@ void readSpriteSettings(ArtSource& art, const std::string& origin) {
         art.pivot = std::array<float, 2>{-b[0] / b[2], (b[1] + b[3]) / b[3]};
     } else if (auto numbers = numbersOf(*root, "data-pivot", origin)) {
         if (numbers->size() != 2)
-            throw BakeError(fmt::format("{}: data-pivot needs two numbers, x and y from the bottom left", origin));
+            throw BakeError(
+                fmt::format("{}: data-pivot needs two numbers, x and y from the bottom left", origin));
         art.pivot = std::array<float, 2>{(*numbers)[0], (*numbers)[1]};
     }
     if (auto numbers = numbersOf(*root, "data-border", origin)) {
@@ -200,7 +203,8 @@ void readSpriteSettings(ArtSource& art, const std::string& origin) {
         else if (n.size() == 4)
             art.border = std::array<float, 4>{n[0], n[1], n[2], n[3]};
         else
-            throw BakeError(fmt::format("{}: data-border needs one number or four (left bottom right top)", origin));
+            throw BakeError(
+                fmt::format("{}: data-border needs one number or four (left bottom right top)", origin));
     }
 }
 
@@ -212,7 +216,8 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
         std::size_t digits = 0;
         while (at + 1 + digits < s.size() && isHexDigit(s[at + 1 + digits])) ++digits;
         if ((digits == 3 || digits == 6) && s.compare(at + 1, digits, std::string(digits, '0')) == 0) {
-            art.warnings.push_back(fmt::format("{}: pure black {} (use {{ink}})", origin, s.substr(at, digits + 1)));
+            art.warnings.push_back(
+                fmt::format("{}: pure black {} (use {{ink}})", origin, s.substr(at, digits + 1)));
             return;
         }
     }

@@ -71,7 +71,8 @@ std::map<std::string, ManifestEntry> readManifest(const fs::path& file) {
     std::ifstream in(file);
     if (!in) return entries;
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || doc.value("baker", "") != kBakerVersion || !doc.contains("files")) return entries;
+    if (doc.is_discarded() || doc.value("baker", "") != kBakerVersion || !doc.contains("files"))
+        return entries;
     for (auto& [name, entry] : doc["files"].items()) {
         ManifestEntry e;
         e.hash = entry.value("hash", "");
@@ -85,7 +86,8 @@ void writeManifest(const fs::path& file, const std::map<std::string, ManifestEnt
     nlohmann::ordered_json doc;
     doc["baker"] = kBakerVersion;
     doc["files"] = nlohmann::ordered_json::object();
-    for (const auto& [name, entry] : entries) doc["files"][name] = {{"hash", entry.hash}, {"outputs", entry.outputs}};
+    for (const auto& [name, entry] : entries)
+        doc["files"][name] = {{"hash", entry.hash}, {"outputs", entry.outputs}};
     writeAtomically(file, [&](const fs::path& path) { std::ofstream(path) << doc.dump(1) << "\n"; });
 }
 
@@ -111,7 +113,8 @@ void bakeOne(Job& job, const BakeOptions& options, const PartLibrary& parts, con
 
     Pixels full = renderSvg(art.svg, job.name, 1.0, job.source);
     if (std::size_t black = countBlack(full))
-        job.warnings.push_back(fmt::format("{}: {} pixels of pure black (an unfilled shape? use {{ink}})", job.name, black));
+        job.warnings.push_back(
+            fmt::format("{}: {} pixels of pure black (an unfilled shape? use {{ink}})", job.name, black));
     Pixels half = halve(full);
     Pixels quarter = halve(half);
 
@@ -125,7 +128,8 @@ void bakeOne(Job& job, const BakeOptions& options, const PartLibrary& parts, con
     }
     fs::path json = options.outRoot / (stem + ".json");
     if (!sidecar.empty())
-        writeAtomically(json, [&](const fs::path& path) { std::ofstream(path, std::ios::binary) << sidecar; });
+        writeAtomically(json,
+                        [&](const fs::path& path) { std::ofstream(path, std::ios::binary) << sidecar; });
     else
         fs::remove(json);
     job.result = Job::Result::Baked;
@@ -143,8 +147,8 @@ std::vector<fs::path> findArt(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
     if (fs::is_regular_file(folder, ec)) return {folder};
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (it->is_directory() && (name.starts_with("_") || name.starts_with("."))) {
             it.disable_recursion_pending();
@@ -197,13 +201,18 @@ BakeSummary bakeTree(const BakeOptions& options) {
     for (Job& job : jobs) {
         for (auto& warning : job.warnings) summary.warnings.push_back(std::move(warning));
         switch (job.result) {
-        case Job::Result::Baked: ++summary.baked; break;
-        case Job::Result::Unchanged: ++summary.unchanged; break;
+        case Job::Result::Baked:
+            ++summary.baked;
+            break;
+        case Job::Result::Unchanged:
+            ++summary.unchanged;
+            break;
         case Job::Result::Failed:
             ++summary.failed;
             summary.errors.push_back(job.error);
             // Its old pictures stay until it bakes again, but it is not marked as done.
-            if (auto it = manifest.find(job.name); it != manifest.end()) next[job.name] = {"", it->second.outputs};
+            if (auto it = manifest.find(job.name); it != manifest.end())
+                next[job.name] = {"", it->second.outputs};
             continue;
         }
         next[job.name] = {job.hash, job.outputs};

@@ -96,8 +96,9 @@ std::string readFile(const fs::path& file) {
 
 void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& palette) {
     const Rgb ink = colour(palette, "ink", "#4b3328"), light = colour(palette, "paper-light", "#fff6e3"),
-              shade = colour(palette, "paper-shade", "#e9cf9f"), wood = colour(palette, "wood-shade", "#96603c"),
-              teal = colour(palette, "teal", "#6fb1a8"), rose = colour(palette, "rose", "#e58a7c");
+              shade = colour(palette, "paper-shade", "#e9cf9f"),
+              wood = colour(palette, "wood-shade", "#96603c"), teal = colour(palette, "teal", "#6fb1a8"),
+              rose = colour(palette, "rose", "#e58a7c");
     roundedRect(cr, x, y, kCellWidth, kCellHeight, 18);
     setColour(cr, cell.error.empty() ? light : colour(palette, "rose-light", "#fdbbb1"));
     cairo_fill_preserve(cr);
@@ -114,7 +115,8 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
     cairo_paint(cr);
     setColour(cr, shade, 0.35);
     for (int cy = 0; cy < kPictureBox; cy += 16)
-        for (int cx = (cy / 16) % 2 * 16; cx < kPictureBox; cx += 32) cairo_rectangle(cr, boxX + cx, boxY + cy, 16, 16);
+        for (int cx = (cy / 16) % 2 * 16; cx < kPictureBox; cx += 32)
+            cairo_rectangle(cr, boxX + cx, boxY + cy, 16, 16);
     cairo_fill(cr);
     cairo_restore(cr);
     if (cell.picture) {
@@ -127,11 +129,13 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
             auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride);
             for (int px = 0; px < p.width; ++px) {
                 const std::uint8_t* q = p.at(px, py);
-                row[px] = (std::uint32_t{q[3]} << 24) | (std::uint32_t{q[0]} << 16) | (std::uint32_t{q[1]} << 8) | q[2];
+                row[px] = (std::uint32_t{q[3]} << 24) | (std::uint32_t{q[0]} << 16) |
+                          (std::uint32_t{q[1]} << 8) | q[2];
             }
         }
         cairo_surface_mark_dirty(surface);
-        double px = std::round(boxX + (kPictureBox - p.width) / 2.0), py = std::round(boxY + (kPictureBox - p.height) / 2.0);
+        double px = std::round(boxX + (kPictureBox - p.width) / 2.0),
+               py = std::round(boxY + (kPictureBox - p.height) / 2.0);
         cairo_set_source_surface(cr, surface, px, py);
         cairo_paint(cr);
         cairo_surface_destroy(surface);
@@ -168,7 +172,8 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
     }
     const double textY = boxY + kPictureBox + 12;
     drawText(cr, cell.name, "Comfortaa Bold", 17, x + 10, textY, kCellWidth - 20, ink);
-    std::string size = cell.error.empty() ? fmt::format("{} × {}", cell.width, cell.height) : "cannot be drawn";
+    std::string size =
+        cell.error.empty() ? fmt::format("{} × {}", cell.width, cell.height) : "cannot be drawn";
     if (cell.error.empty() && cell.scale != 1) size += fmt::format("  ({:.0f}%)", cell.scale * 100);
     drawText(cr, size, "Comfortaa Bold", 13, x + 10, textY + 28, kCellWidth - 20, wood);
 }
@@ -178,7 +183,8 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
 SheetSummary makeContactSheet(const SheetOptions& options) {
     fs::path root = options.artRoot.empty() ? findArtRoot(options.folder) : options.artRoot;
     if (root.empty())
-        throw BakeError(fmt::format("{}: no art folder (one holding _shared/) above it", options.folder.string()));
+        throw BakeError(
+            fmt::format("{}: no art folder (one holding _shared/) above it", options.folder.string()));
     Palette palette = Palette::load(root / "_shared" / "palette.json");
     PartLibrary parts = PartLibrary::loadFolder(root / "_shared" / "parts");
 
@@ -191,8 +197,8 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
         files.push_back(folder);
         folder = folder.parent_path();
     } else {
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
@@ -206,7 +212,8 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
     forEachInParallel(cells.size(), options.jobs, [&](std::size_t i) {
         Cell& cell = cells[i];
         try {
-            ArtSource art = expandArt(readFile(cell.file), fs::relative(cell.file, root).generic_string(), parts, palette);
+            ArtSource art = expandArt(readFile(cell.file), fs::relative(cell.file, root).generic_string(),
+                                      parts, palette);
             cell.warnings = art.warnings;
             cell.border = art.border;
             cell.pivot = art.pivot;
@@ -215,14 +222,16 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
             cell.height = full.height;
             cell.scale =
                 std::min(options.zoom, kPictureBox / static_cast<double>(std::max(full.width, full.height)));
-            cell.picture = cell.scale != 1 ? renderSvg(art.svg, cell.name, cell.scale, cell.file) : std::move(full);
+            cell.picture =
+                cell.scale != 1 ? renderSvg(art.svg, cell.name, cell.scale, cell.file) : std::move(full);
         } catch (const std::exception& e) {
             cell.error = e.what();
         }
     });
 
     const int count = static_cast<int>(cells.size());
-    int columns = options.columns > 0 ? options.columns : std::clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.8))), 1, 8);
+    int columns = options.columns > 0 ? options.columns
+                                      : std::clamp(static_cast<int>(std::ceil(std::sqrt(count * 1.8))), 1, 8);
     columns = std::max(1, std::min(columns, std::max(count, 1)));
     const int rows = std::max(1, (count + columns - 1) / columns);
     const int width = 2 * kMargin + columns * kCellWidth + (columns - 1) * kGap;
@@ -234,8 +243,8 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
     cairo_paint(cr);
     std::string title = fs::relative(folder, root, ec).generic_string();
     if (title.empty() || title == ".") title = folder.filename().string();
-    drawText(cr, fmt::format("{}  ·  {} picture{}", title, count, count == 1 ? "" : "s"), "Comfortaa Bold", 30, kMargin, kMargin - 6, 0,
-             colour(palette, "ink", "#4b3328"));
+    drawText(cr, fmt::format("{}  ·  {} picture{}", title, count, count == 1 ? "" : "s"), "Comfortaa Bold",
+             30, kMargin, kMargin - 6, 0, colour(palette, "ink", "#4b3328"));
 
     SheetSummary summary;
     summary.pictures = count;
@@ -252,7 +261,8 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
     cairo_status_t status = cairo_surface_write_to_png(surface, options.output.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
-        throw BakeError(fmt::format("{}: cannot write the sheet: {}", options.output.string(), cairo_status_to_string(status)));
+        throw BakeError(fmt::format("{}: cannot write the sheet: {}", options.output.string(),
+                                    cairo_status_to_string(status)));
     return summary;
 }
 

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
 
     try {
         if (sheet) {
-            bake::SheetSummary summary = bake::makeContactSheet({paths[0], {}, paths[1], jobs, columns, zoom});
+            bake::SheetSummary summary =
+                bake::makeContactSheet({paths[0], {}, paths[1], jobs, columns, zoom});
             print(summary.warnings, "warning");
             print(summary.errors, "error");
             fmt::print("sheet of {} pictures: {}\n", summary.pictures, paths[1]);

@@ -14,10 +14,10 @@ namespace bake {
 struct Part {
     std::string name;
     std::filesystem::path file;
-    std::string rootAttributes;        ///< e.g. ` stroke-linejoin="round"`, written before `>`
-    std::string body;                  ///< the content of its root `<svg>`, comments removed
-    std::set<std::string> parameters;  ///< names written `{$name}` or `{$name|default}` in the body
-    std::string error;                 ///< why the part cannot be used, if it cannot: fails its users only
+    std::string rootAttributes;       ///< e.g. ` stroke-linejoin="round"`, written before `>`
+    std::string body;                 ///< the content of its root `<svg>`, comments removed
+    std::set<std::string> parameters; ///< names written `{$name}` or `{$name|default}` in the body
+    std::string error;                ///< why the part cannot be used, if it cannot: fails its users only
 };
 
 class PartLibrary {

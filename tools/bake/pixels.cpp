@@ -41,11 +41,13 @@ Pixels renderSvg(const std::string& svg, const std::string& origin, double scale
         rsvg_handle_set_base_gfile(handle, file);
         g_object_unref(file);
     }
-    GInputStream* stream = g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(svg.data(), static_cast<gssize>(svg.size()), nullptr);
     bool ok = rsvg_handle_read_stream_sync(handle, stream, nullptr, &error);
     g_object_unref(stream);
     auto fail = [&](const std::string& why) {
-        std::string message = fmt::format("{}: {}{}", origin, why, error ? std::string(": ") + error->message : "");
+        std::string message =
+            fmt::format("{}: {}{}", origin, why, error ? std::string(": ") + error->message : "");
         if (error) g_error_free(error);
         g_object_unref(handle);
         throw BakeError(message);
@@ -74,7 +76,8 @@ Pixels renderSvg(const std::string& svg, const std::string& origin, double scale
     int stride = cairo_image_surface_get_stride(surface);
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < image.width; ++x) {
             std::uint32_t p = row[x];
             std::uint8_t* out = image.at(x, y);
@@ -98,7 +101,8 @@ void toStraightBled(Pixels& image, int visibleAlpha) {
         std::uint8_t* p = &image.rgba[i * 4];
         int a = p[3];
         if (image.premultiplied && a > 0 && a < 255)
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(std::min(255, (p[c] * 255 + a / 2) / a));
         if (a >= visibleAlpha) {
             known[i] = 1;
             ++visible;
@@ -116,7 +120,8 @@ void toStraightBled(Pixels& image, int visibleAlpha) {
         for (int dy = -1; dy <= 1 && !touches; ++dy)
             for (int dx = -1; dx <= 1 && !touches; ++dx) {
                 int nx = x + dx, ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < w && ny < h && known[static_cast<std::size_t>(ny) * w + nx] == 1)
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                    known[static_cast<std::size_t>(ny) * w + nx] == 1)
                     touches = true;
             }
         if (touches) frontier.push_back(i);
@@ -136,7 +141,8 @@ void toStraightBled(Pixels& image, int visibleAlpha) {
                     for (int c = 0; c < 3; ++c) total[c] += image.rgba[j * 4 + c];
                     ++n;
                 }
-            for (int c = 0; c < 3; ++c) image.rgba[i * 4 + c] = static_cast<std::uint8_t>((total[c] + n / 2) / n);
+            for (int c = 0; c < 3; ++c)
+                image.rgba[i * 4 + c] = static_cast<std::uint8_t>((total[c] + n / 2) / n);
         }
         ++ring;
         if (ring == 255) ring = 254; // far rings only need some visible colour, not an exact one
@@ -209,10 +215,10 @@ void writePng(const Pixels& image, const std::filesystem::path& file) {
     }
     png_init_io(png, out.get());
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.at(0, y)));
+    for (int y = 0; y < image.height; ++y) png_write_row(png, const_cast<png_bytep>(image.at(0, y)));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }
