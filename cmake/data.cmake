@@ -28,12 +28,15 @@ ft_copy_folder(sound sound ${CMAKE_BINARY_DIR}/stamps/sound-copied)
 # The art: every SVG, the palette and the shared parts. The baker itself skips files whose expanded
 # source has not changed, so re-running it after one edit redraws only what that edit touches.
 file(GLOB_RECURSE FT_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg ${CMAKE_SOURCE_DIR}/art/*.json)
+# The list itself is a dependency too, so that deleting a picture's source removes the picture.
+list(JOIN FT_ART_SOURCES "\n" FT_ART_LIST)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/stamps/art-sources.txt CONTENT "${FT_ART_LIST}\n" @ONLY)
 set(FT_ART_STAMP ${CMAKE_BINARY_DIR}/stamps/art-baked)
 add_custom_command(
   OUTPUT ${FT_ART_STAMP}
   COMMAND art-baker ${CMAKE_SOURCE_DIR}/art ${FT_DATA_DIR}/art
   COMMAND ${CMAKE_COMMAND} -E touch ${FT_ART_STAMP}
-  DEPENDS art-baker ${FT_ART_SOURCES}
+  DEPENDS art-baker ${FT_ART_SOURCES} ${CMAKE_BINARY_DIR}/stamps/art-sources.txt
   COMMENT "Baking the art"
   VERBATIM)
 list(APPEND FT_DATA_STAMPS ${FT_ART_STAMP})

@@ -218,6 +218,7 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
         if ((digits == 3 || digits == 6) && s.compare(at + 1, digits, std::string(digits, '0')) == 0) {
             art.warnings.push_back(
                 fmt::format("{}: pure black {} (use {{ink}})", origin, s.substr(at, digits + 1)));
+            art.writesBlack = true;
             return;
         }
     }
@@ -226,6 +227,7 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
         bool wordEnd = at + 5 >= s.size() || !std::isalnum(static_cast<unsigned char>(s[at + 5]));
         if (wordStart && wordEnd) {
             art.warnings.push_back(fmt::format("{}: pure black 'black' (use {{ink}})", origin));
+            art.writesBlack = true;
             return;
         }
     }
@@ -236,10 +238,16 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
 std::string ArtSource::sidecarJson() const {
     if (!pivot && !border) return {};
     nlohmann::ordered_json doc;
+    // Rounded so that 0.2 is written 0.2 and not as the float nearest to it.
+    auto tidy = [](float v) -> nlohmann::ordered_json {
+        double rounded = std::round(static_cast<double>(v) * 10000) / 10000;
+        if (rounded == std::floor(rounded) && std::abs(rounded) < 1e9) return static_cast<long long>(rounded);
+        return rounded;
+    };
     std::array<float, 2> p = pivot.value_or(std::array<float, 2>{0.5f, 0.5f});
-    doc["pivot"] = {p[0], p[1]};
+    doc["pivot"] = {tidy(p[0]), tidy(p[1])};
     std::array<float, 4> b = border.value_or(std::array<float, 4>{0, 0, 0, 0});
-    doc["border"] = {b[0], b[1], b[2], b[3]};
+    doc["border"] = {tidy(b[0]), tidy(b[1]), tidy(b[2]), tidy(b[3])};
     doc["ppu"] = 100;
     return doc.dump() + "\n";
 }

@@ -21,6 +21,7 @@ struct ArtSource {
     std::optional<std::array<float, 2>> pivot;  ///< 0..1 from the bottom left
     std::optional<std::array<float, 4>> border; ///< left, bottom, right, top, in pixels
     std::vector<std::string> warnings;          ///< each names the file
+    bool writesBlack = false;                   ///< `#000` or `black` appears (and is among the warnings)
 
     /// `{"pivot":[x,y],"border":[l,b,r,t],"ppu":100}`, or empty when the file sets neither.
     std::string sidecarJson() const;

@@ -53,7 +53,8 @@ void writeAtomically(const fs::path& file, const std::function<void(const fs::pa
 
 struct Job {
     fs::path source;
-    std::string name; ///< relative to the art root, with forward slashes
+    std::string name;  ///< relative to the art root, with forward slashes
+    std::string label; ///< the name in messages: from the art folder's own name, `art/home/stool.svg`
     enum class Result { Baked, Unchanged, Failed } result = Result::Failed;
     std::string hash;
     std::vector<std::string> outputs;
@@ -93,7 +94,7 @@ void writeManifest(const fs::path& file, const std::map<std::string, ManifestEnt
 
 void bakeOne(Job& job, const BakeOptions& options, const PartLibrary& parts, const Palette& palette,
              const std::map<std::string, ManifestEntry>& manifest) {
-    ArtSource art = expandArt(readFile(job.source), job.name, parts, palette);
+    ArtSource art = expandArt(readFile(job.source), job.label, parts, palette);
     job.warnings = art.warnings;
     std::string sidecar = art.sidecarJson();
     job.hash = contentHash({kBakerVersion, art.svg, sidecar});
@@ -111,10 +112,10 @@ void bakeOne(Job& job, const BakeOptions& options, const PartLibrary& parts, con
         }
     }
 
-    Pixels full = renderSvg(art.svg, job.name, 1.0, job.source);
-    if (std::size_t black = countBlack(full))
+    Pixels full = renderSvg(art.svg, job.label, 1.0, job.source);
+    if (std::size_t black = art.writesBlack ? 0 : countBlack(full))
         job.warnings.push_back(
-            fmt::format("{}: {} pixels of pure black (an unfilled shape? use {{ink}})", job.name, black));
+            fmt::format("{}: {} pixels of pure black (an unfilled shape? use {{ink}})", job.label, black));
     Pixels half = halve(full);
     Pixels quarter = halve(half);
 
@@ -178,11 +179,15 @@ BakeSummary bakeTree(const BakeOptions& options) {
     const fs::path manifestFile = options.outRoot / kManifestName;
     std::map<std::string, ManifestEntry> manifest = readManifest(manifestFile);
 
+    fs::path artName = fs::absolute(options.artRoot).lexically_normal();
+    if (!artName.has_filename()) artName = artName.parent_path();
+    artName = artName.filename();
     std::vector<Job> jobs;
     for (const auto& file : findArt(options.artRoot)) {
         Job job;
         job.source = file;
         job.name = fs::relative(file, options.artRoot).generic_string();
+        job.label = (artName / job.name).generic_string();
         jobs.push_back(std::move(job));
     }
     forEachInParallel(jobs.size(), options.jobs, [&](std::size_t i) {
@@ -192,7 +197,7 @@ BakeSummary bakeTree(const BakeOptions& options) {
         } catch (const BakeError& e) {
             job.error = e.what();
         } catch (const std::exception& e) {
-            job.error = fmt::format("{}: {}", job.name, e.what());
+            job.error = fmt::format("{}: {}", job.label, e.what());
         }
     });
 
