@@ -25,6 +25,11 @@ public:
         Vec3 c = object().position();
         return std::fabs(p.x - c.x - offset.x) <= half && std::fabs(p.y - c.y - offset.y) <= half;
     }
+    ColliderShape shape() const override {
+        ColliderShape s;
+        s.points = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        return s;
+    }
 };
 
 TEST(EngineInput, PressDragReleaseAndTapComeInOrderToThePressedThing) {
