@@ -50,7 +50,7 @@ private:
     void bind(Object& root);
     void write(float time);
     void apply(Binding& b, float value);
-    /// Calls `sink` for the events in the piece of clip time from `from` to `to`; false when a handler
+    /// Calls `sink` for the events in the stretch of clip time from `from` to `to`; false when a handler
     /// started or stopped playback on the way.
     bool pass(float from, float to, bool includeFrom, const EventSink& sink);
 

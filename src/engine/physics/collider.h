@@ -40,7 +40,7 @@ public:
     /// The outline in the object's local space, offset included.
     virtual ColliderShape shape() const = 0;
 
-    // Joining the physics world
+    // Joining the physics world (a subclass that overrides these calls them)
     void onEnable() override;
     void onDisable() override;
 

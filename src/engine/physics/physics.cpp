@@ -448,8 +448,8 @@ void Physics::Impl::buildFixtures(Collider& c, ColliderState& s, b2Body* onto) {
             Vec3 q = m.apply({p, 0});
             placed.push_back({q.x, q.y});
         }
-        for (auto& piece : detail::convexPieces(std::move(placed), b2_maxPolygonVertices, 1e-4f)) {
-            std::vector<b2Vec2> points = welded(piece);
+        for (auto& part : detail::convexParts(std::move(placed), b2_maxPolygonVertices, 1e-4f)) {
+            std::vector<b2Vec2> points = welded(part);
             if (points.size() < 3) continue;
             b2PolygonShape poly;
             poly.Set(points.data(), static_cast<int32>(points.size()));

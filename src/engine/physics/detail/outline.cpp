@@ -42,7 +42,7 @@ bool insidePolygon(const std::vector<Vec2>& points, Vec2 p) {
     return inside;
 }
 
-std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float minArea) {
+std::vector<std::vector<Vec2>> convexParts(std::vector<Vec2> points, int maxVertices, float minArea) {
     std::vector<std::vector<Vec2>> out;
     // Drop repeated and straight-through points, which add nothing and upset the tests below.
     auto tidy = [&] {

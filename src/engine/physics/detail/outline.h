@@ -1,5 +1,5 @@
 #pragma once
-/// Plane geometry for collider outlines: point tests and cutting outlines into convex pieces.
+/// Plane geometry for collider outlines: point tests and cutting outlines into convex parts.
 
 #include "engine/scene/math.h"
 
@@ -11,8 +11,8 @@ namespace engine::detail {
 float signedArea2(const std::vector<Vec2>& points);
 /// Whether `p` lies inside the simple polygon (even-odd rule, edges included).
 bool insidePolygon(const std::vector<Vec2>& points, Vec2 p);
-/// Convex pieces of at most `maxVertices` points covering the simple polygon; thin or empty
-/// outlines give no pieces.
-std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float minArea);
+/// Convex parts of at most `maxVertices` points covering the simple polygon; thin or empty
+/// outlines give no parts.
+std::vector<std::vector<Vec2>> convexParts(std::vector<Vec2> points, int maxVertices, float minArea);
 
 } // namespace engine::detail
