@@ -1,6 +1,7 @@
 // The save's rules: reads across types, what a commit writes, damaged saves set aside and recovered,
 // a folder that cannot be written, and a kill at any moment.
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/store.h"
 #include "temp_folder.h"
 
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,7 +158,14 @@ TEST(PlatformStore, DamagedSaveIsSetAsideAndTheGameStartsFromTheGoodCopyOrAnew) 
             if (!goodCopyUsable) garbage(t.path / "save.db.good");
             auto damagedBytes = *Files::readBytes(t.path / "save.db");
 
+            std::vector<std::string> lines;
+            auto hook = onLogLine([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
             Store s(t.path);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(
+                lines[0].find(goodCopyUsable ? "starting from the last good copy" : "starting a new game"),
+                std::string::npos)
+                << lines[0];
             EXPECT_EQ(s.start(), goodCopyUsable ? Store::Start::fromGoodCopy : Store::Start::newAfterDamage);
             EXPECT_EQ(s.getInt("coins"), goodCopyUsable ? 5 : 0);
             auto aside = damagedFiles(t.path);
@@ -189,16 +198,55 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         }
         chmod(t.path.c_str(), 0555);
         {
+            int warnings = 0;
+            auto hook =
+                onLogLine([&](LogLevel level, std::string_view) { warnings += level == LogLevel::warn; });
             Store s(t.path);
             if (s.getInt("coins") != 5) _exit(10);
-            s.setInt("coins", 6);
-            if (s.commit()) _exit(11);
-            if (s.getInt("coins") != 6) _exit(12);
+            for (int frame = 0; frame < 3; ++frame) {
+                s.setInt("coins", 6 + frame);
+                if (s.commit()) _exit(11);
+            }
+            if (s.getInt("coins") != 8) _exit(12);
+            if (warnings != 1) _exit(15); // once, not once a frame
             chmod(t.path.c_str(), 0755);
             if (!s.commit()) _exit(13);
         }
         Store s(t.path);
-        _exit(s.getInt("coins") == 6 ? 0 : 14);
+        _exit(s.getInt("coins") == 8 ? 0 : 14);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PlatformStore, FullDiskPlaysOnFromMemoryAndSavesWhenThereIsRoom) {
+    TempFolder t;
+    // A limit on file sizes stands in for a full disk, in a child so that the limit stays there.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        {
+            Store s(t.path);
+            s.setInt("coins", 1);
+            if (!s.commit()) _exit(10);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            rlimit tight = limit;
+            tight.rlim_cur = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &tight);
+            const std::string letter(200 * 1024, 'x');
+            s.setString("letter", letter);
+            s.setInt("coins", 2);
+            if (s.commit() || s.commit()) _exit(11);
+            if (s.getString("letter") != letter || s.getInt("coins") != 2) _exit(12);
+            setrlimit(RLIMIT_FSIZE, &limit);
+            if (!s.commit()) _exit(13);
+        }
+        Store s(t.path);
+        _exit(s.getString("letter").size() == 200 * 1024 && s.getInt("coins") == 2 ? 0 : 14);
     }
     int status = 0;
     waitpid(pid, &status, 0);

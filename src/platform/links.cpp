@@ -1,0 +1,80 @@
+#include "platform/links.h"
+
+#include "platform/log.h"
+
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+const Log logger("Links");
+
+std::string& program() {
+    static std::string p = "xdg-open";
+    return p;
+}
+
+/// Openers started earlier that have finished: collected so that they leave nothing behind.
+std::vector<pid_t>& children() {
+    static std::vector<pid_t> c;
+    return c;
+}
+
+void reapFinished() {
+    auto& c = children();
+    std::erase_if(c, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Links::allowed(std::string_view url) {
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    for (std::string_view scheme : {"http://", "https://", "mailto:"})
+        if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
+    return false;
+}
+
+bool Links::open(std::string_view url) {
+    reapFinished();
+    if (!allowed(url)) {
+        logger.warn("not opening a link of that kind");
+        return false;
+    }
+    std::string prog = program(), link(url);
+    char* argv[] = {prog.data(), link.data(), nullptr};
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, prog.c_str(), nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        logger.warn("cannot start {}: {}", prog, std::strerror(rc));
+        return false;
+    }
+    children().push_back(pid);
+    return true;
+}
+
+void Links::setProgram(std::string p) { program() = std::move(p); }
+
+} // namespace platform

@@ -1,0 +1,96 @@
+// The small device services: links opened without a shell, photos kept inside their folder, the
+// clipboard, the vibrator, and the device's facts.
+#include "platform/clipboard.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/gallery.h"
+#include "platform/links.h"
+#include "platform/vibrator.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(PlatformLinks, OnlyWebAndMailLinksOpenAndTheLinkReachesTheOpenerAsOneArgument) {
+    for (const char* good : {"https://fernwick.example/news", "HTTP://x.example", "mailto:tavi@example.org"})
+        EXPECT_TRUE(Links::allowed(good)) << good;
+    for (const char* bad :
+         {"", "https://", "javascript:alert(1)", "file:///etc/passwd", "ftp://x.example",
+          " https://x.example", "https://x.example/a b", "https://x.example/\n", "xdg-open"})
+        EXPECT_FALSE(Links::allowed(bad)) << bad;
+    EXPECT_FALSE(Links::open("file:///etc/passwd"));
+
+    // An opener that writes down what it was given.
+    TempFolder t;
+    fs::path opener = t.path / "opener";
+    fs::path got = t.path / "got";
+    Files::writeAtomic(opener, "#!/bin/sh\nprintf '%s' \"$1\" > '" + got.string() + ".tmp' && mv '" +
+                                   got.string() + ".tmp' '" + got.string() + "'\n");
+    chmod(opener.c_str(), 0755);
+    Links::setProgram(opener.string());
+    const std::string link =
+        "https://x.example/?q=1;touch${IFS}" + (t.path / "owned").string() + "&b=$(id)`id`";
+    EXPECT_TRUE(Links::open(link));
+    for (int i = 0; i < 2000 && !Files::exists(got); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Files::readText(got), link);
+    EXPECT_FALSE(Files::exists(t.path / "owned"));
+    Links::setProgram(t.path / "no such opener");
+    EXPECT_FALSE(Links::open("https://x.example"));
+    Links::setProgram("xdg-open");
+}
+
+TEST(PlatformGallery, PhotosAreSavedUnderPlainNamesAndNeverReplaced) {
+    TempFolder t;
+    const char* old = std::getenv("XDG_PICTURES_DIR");
+    std::string saved = old ? old : "";
+    setenv("XDG_PICTURES_DIR", t.path.c_str(), 1);
+    const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 1, 2, 3};
+    EXPECT_EQ(Gallery::folder(), t.path / "Fernwick Tavi");
+
+    auto first = Gallery::savePng(png, "room");
+    auto second = Gallery::savePng(png, "room.PNG");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, t.path / "Fernwick Tavi" / "room.png");
+    EXPECT_EQ(*second, t.path / "Fernwick Tavi" / "room-2.png");
+    EXPECT_EQ(Files::readBytes(*first), png);
+    for (const char* bad : {"../room", "/tmp/room", "a/b", "", ".png"})
+        EXPECT_FALSE(Gallery::savePng(png, bad)) << bad;
+    EXPECT_FALSE(Gallery::savePng(std::vector<std::uint8_t>{'G', 'I', 'F', '8'}, "notpng"));
+    EXPECT_EQ(Files::list(t.path / "Fernwick Tavi"), (std::vector<std::string>{"room-2.png", "room.png"}));
+    old ? setenv("XDG_PICTURES_DIR", saved.c_str(), 1) : unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST(PlatformDevice, ServicesWithoutADesktopStillAnswer) {
+    Clipboard::setText("friend code 1234");
+    EXPECT_EQ(Clipboard::text(), "friend code 1234");
+
+    Vibrator::clearRequests();
+    Vibrator::vibrate(0.1f);
+    Vibrator::vibrate();
+    EXPECT_EQ(Vibrator::requests(), (std::vector<float>{0.1f, 0.05f}));
+
+    TempFolder t;
+    Files::setPersistentFolder(t.path);
+    std::string id = Device::id();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Device::id(), id);
+    EXPECT_EQ(Files::readText(t.path / "device-id"), id + "\n");
+    Files::setPersistentFolder({});
+
+    EXPECT_EQ(Device::osName(), "Linux");
+    EXPECT_FALSE(Device::osVersion().empty());
+    Storage s = Device::storage();
+    EXPECT_GT(s.totalBytes, 0u);
+    EXPECT_LE(s.freeBytes, s.totalBytes);
+    int before = Device::threadCount();
+    EXPECT_GE(before, 1);
+    std::thread extra([&] { EXPECT_EQ(Device::threadCount(), before + 1); });
+    extra.join();
+}
