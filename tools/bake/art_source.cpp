@@ -233,6 +233,13 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
     }
 }
 
+/// Pictures carry no lettering: words belong to the interface, where they can be translated.
+void warnAboutLettering(ArtSource& art, const std::string& origin) {
+    if (findTag(art.svg, "text"))
+        art.warnings.push_back(
+            fmt::format("{}: lettering in a picture (<text>); put words in the interface", origin));
+}
+
 } // namespace
 
 std::string ArtSource::sidecarJson() const {
@@ -265,6 +272,7 @@ ArtSource expandArt(std::string_view text, const std::string& origin, const Part
     art.warnings = std::move(x.warnings);
     readSpriteSettings(art, origin);
     warnAboutBlack(art, origin);
+    warnAboutLettering(art, origin);
     return art;
 }
 
