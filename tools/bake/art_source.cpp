@@ -65,12 +65,11 @@ std::string fillParameters(std::string_view body, const Part& part,
 /// that a part used twice does not define the same gradient twice.
 std::string renameIds(std::string text, int instance) {
     std::vector<std::string> ids;
-    std::size_t pos = 0;
-    while ((pos = text.find(" id=\"", pos)) != std::string::npos) {
-        std::size_t start = pos + 5, end = text.find('"', start);
+    for (std::size_t pos = text.find("id=\""); pos != std::string::npos; pos = text.find("id=\"", pos + 1)) {
+        if (pos == 0 || !std::isspace(static_cast<unsigned char>(text[pos - 1]))) continue; // not `data-id`
+        std::size_t start = pos + 4, end = text.find('"', start);
         if (end == std::string::npos) break;
         ids.emplace_back(text.substr(start, end - start));
-        pos = end;
     }
     std::string suffix = fmt::format("-u{}", instance);
     for (const auto& id : ids) {
