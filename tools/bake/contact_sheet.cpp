@@ -182,6 +182,8 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
 } // namespace
 
 SheetSummary makeContactSheet(const SheetOptions& options) {
+    if (!fs::exists(options.folder))
+        throw BakeError(fmt::format("{}: no such folder or picture", options.folder.string()));
     fs::path root = options.artRoot.empty() ? findArtRoot(options.folder) : options.artRoot;
     if (root.empty())
         throw BakeError(
