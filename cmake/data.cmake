@@ -45,3 +45,23 @@ add_custom_target(game-data ALL DEPENDS ${FT_DATA_STAMPS})
 add_dependencies(fernwick-tavi game-data)
 add_dependencies(playtest game-data)
 add_dependencies(ft_tests game-data)
+
+# Contact sheets of each art folder, for looking at a location's pictures side by side:
+# `cmake --build build --target art-sheets` writes build/sheets/<folder>.png.
+file(GLOB FT_ART_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*)
+set(FT_SHEETS)
+foreach(folder ${FT_ART_FOLDERS})
+  get_filename_component(name ${folder} NAME)
+  if(IS_DIRECTORY ${folder} AND NOT name MATCHES "^[_.]")
+    set(sheet ${CMAKE_BINARY_DIR}/sheets/${name}.png)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.svg)
+    add_custom_command(
+      OUTPUT ${sheet}
+      COMMAND art-baker --sheet ${folder} ${sheet}
+      DEPENDS art-baker ${sources} ${FT_ART_SOURCES}
+      COMMENT "Drawing the contact sheet of art/${name}"
+      VERBATIM)
+    list(APPEND FT_SHEETS ${sheet})
+  endif()
+endforeach()
+add_custom_target(art-sheets DEPENDS ${FT_SHEETS})

@@ -263,16 +263,18 @@ TEST(BakerSidecar, PivotAndBorderAreWrittenBesideThePicture) {
     EXPECT_FALSE(fs::exists(tree.out() / "home/plain.json"));
 }
 
-TEST(BakerWarnings, PureBlackIsReportedButStillBaked) {
+TEST(BakerWarnings, PureBlackAndLetteringAreReportedButStillBaked) {
     ArtTree tree;
     tree.write("a.svg", svg(R"(<rect width="10" height="10" fill="#000"/>)"));
     tree.write("b.svg", svg(R"(<rect width="10" height="10"/>)")); // no fill: drawn black
     tree.write("c.svg", svg(R"(<rect width="10" height="10" fill="{ink}"/>)"));
+    tree.write("d.svg", svg(R"(<text x="2" y="20" fill="{ink}">Sale</text>)"));
 
     BakeSummary summary = tree.bake();
 
-    EXPECT_EQ(summary.failed, 0);
-    ASSERT_EQ(summary.warnings.size(), 2u);
+    EXPECT_EQ(summary.line(), "baked 4, unchanged 0, failed 0");
+    ASSERT_EQ(summary.warnings.size(), 3u);
     EXPECT_EQ(summary.warnings[0].rfind("art/a.svg: pure black", 0), 0u) << summary.warnings[0];
     EXPECT_EQ(summary.warnings[1].rfind("art/b.svg: ", 0), 0u) << summary.warnings[1];
+    EXPECT_EQ(summary.warnings[2].rfind("art/d.svg: lettering", 0), 0u) << summary.warnings[2];
 }

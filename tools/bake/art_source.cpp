@@ -65,12 +65,11 @@ std::string fillParameters(std::string_view body, const Part& part,
 /// that a part used twice does not define the same gradient twice.
 std::string renameIds(std::string text, int instance) {
     std::vector<std::string> ids;
-    std::size_t pos = 0;
-    while ((pos = text.find(" id=\"", pos)) != std::string::npos) {
-        std::size_t start = pos + 5, end = text.find('"', start);
+    for (std::size_t pos = text.find("id=\""); pos != std::string::npos; pos = text.find("id=\"", pos + 1)) {
+        if (pos == 0 || !std::isspace(static_cast<unsigned char>(text[pos - 1]))) continue; // not `data-id`
+        std::size_t start = pos + 4, end = text.find('"', start);
         if (end == std::string::npos) break;
         ids.emplace_back(text.substr(start, end - start));
-        pos = end;
     }
     std::string suffix = fmt::format("-u{}", instance);
     for (const auto& id : ids) {
@@ -233,6 +232,13 @@ void warnAboutBlack(ArtSource& art, const std::string& origin) {
     }
 }
 
+/// Pictures carry no lettering: words belong to the interface, where they can be translated.
+void warnAboutLettering(ArtSource& art, const std::string& origin) {
+    if (findTag(art.svg, "text"))
+        art.warnings.push_back(
+            fmt::format("{}: lettering in a picture (<text>); put words in the interface", origin));
+}
+
 } // namespace
 
 std::string ArtSource::sidecarJson() const {
@@ -265,6 +271,7 @@ ArtSource expandArt(std::string_view text, const std::string& origin, const Part
     art.warnings = std::move(x.warnings);
     readSpriteSettings(art, origin);
     warnAboutBlack(art, origin);
+    warnAboutLettering(art, origin);
     return art;
 }
 

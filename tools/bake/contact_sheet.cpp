@@ -3,6 +3,7 @@
 #include "bake/art_source.h"
 #include "bake/bake_error.h"
 #include "bake/baker.h"
+#include "bake/markup.h"
 #include "bake/palette.h"
 #include "bake/part_library.h"
 #include "bake/pixels.h"
@@ -181,6 +182,8 @@ void drawCell(cairo_t* cr, const Cell& cell, double x, double y, const Palette& 
 } // namespace
 
 SheetSummary makeContactSheet(const SheetOptions& options) {
+    if (!fs::exists(options.folder))
+        throw BakeError(fmt::format("{}: no such folder or picture", options.folder.string()));
     fs::path root = options.artRoot.empty() ? findArtRoot(options.folder) : options.artRoot;
     if (root.empty())
         throw BakeError(
@@ -211,9 +214,18 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
 
     forEachInParallel(cells.size(), options.jobs, [&](std::size_t i) {
         Cell& cell = cells[i];
+        std::error_code ec;
         try {
-            ArtSource art = expandArt(readFile(cell.file), fs::relative(cell.file, root).generic_string(),
-                                      parts, palette);
+            std::string text = readFile(cell.file);
+            // A part is shown as a picture that uses it with its defaults, framed by its own view box.
+            if (fs::equivalent(cell.file.parent_path(), root / "_shared" / "parts", ec)) {
+                auto tag = findTag(stripComments(text), "svg");
+                const std::string* box = tag ? tag->attribute("viewBox") : nullptr;
+                text = fmt::format(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}"><use href="part:{}"/></svg>)",
+                    box ? *box : "0 0 100 100", cell.file.stem().string());
+            }
+            ArtSource art = expandArt(text, fs::relative(cell.file, root).generic_string(), parts, palette);
             cell.warnings = art.warnings;
             cell.border = art.border;
             cell.pivot = art.pivot;
