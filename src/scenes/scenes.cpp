@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void registerAll(engine::World& world) { world.addScene("Bootstrap", buildBootstrap); }
+
+} // namespace scenes

@@ -1,0 +1,420 @@
+// The game side of the playtest driver: the real game, headless, with simulated time that runs as fast
+// as it can, and a command loop in place of the player.
+
+#include "child.h"
+
+#include "game.h"
+#include "script.h"
+
+#include "engine/app/host.h"
+#include "engine/input/input.h"
+#include "engine/render/device.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/label.h"
+#include "platform/clock.h"
+#include "platform/store.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+using nlohmann::json;
+
+namespace playtest {
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+std::vector<std::string> splitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return parts;
+}
+
+/// Whether `want` (names joined by '/') is a run of whole names within `path`.
+bool pathHas(const std::string& path, const std::string& want) {
+    auto have = splitPath(path), parts = splitPath(want);
+    if (parts.size() > have.size()) return false;
+    for (std::size_t i = 0; i + parts.size() <= have.size(); ++i) {
+        bool all = true;
+        for (std::size_t k = 0; k < parts.size() && all; ++k) all = have[i + k] == parts[k];
+        if (all) return true;
+    }
+    return false;
+}
+
+class Session {
+public:
+    explicit Session(const Options& options) {
+        engine::HostOptions h;
+        h.home = options.home;
+        h.width = options.width;
+        h.height = options.height;
+        h.headless = true;
+        h.seed = options.seed;
+        if (!options.clock.empty()) {
+            auto t = platform::parseTime(options.clock);
+            if (!t) throw std::invalid_argument("--clock is not a time: " + options.clock);
+            h.clock = *t;
+        } else {
+            h.clock = platform::clock().nowLocal();
+        }
+        host_ = std::make_unique<engine::Host>(h);
+        game::install(*host_);
+        game::start(*host_);
+        frames(1);
+    }
+
+    json handle(const Command& c) {
+        const auto& w = c.words;
+        auto need = [&](std::size_t n, const char* usage) {
+            if (w.size() != n) throw std::invalid_argument(std::string("usage: ") + usage);
+        };
+        const std::string& n = c.name;
+        if (n == "__ready") return ok();
+        if (n == "set") {
+            need(2, "set KEY VALUE");
+            json v = parseValue(w[1], c.quoted[1]);
+            auto& s = host_->store();
+            if (v.is_number_integer()) {
+                s.setInt(w[0], v.get<std::int64_t>());
+            } else if (v.is_number()) {
+                s.setDouble(w[0], v.get<double>());
+            } else if (v.is_null()) {
+                s.remove(w[0]);
+            } else {
+                s.setString(w[0], v.get<std::string>());
+            }
+            s.commit();
+            return ok();
+        }
+        if (n == "get" || n == "expect") {
+            json have = stored(w.empty() ? "" : w[0]);
+            if (n == "get") {
+                need(1, "get KEY");
+                json a = ok();
+                a["value"] = have;
+                return a;
+            }
+            need(2, "expect KEY VALUE");
+            json want = parseValue(w[1], c.quoted[1]);
+            if (valuesMatch(have, want)) return ok();
+            return fail(fmt::format("{} is {}, not {}", w[0], have.dump(), want.dump()));
+        }
+        if (n == "wait") {
+            need(1, "wait SECONDS");
+            double s = std::stod(w[0]);
+            if (!(s >= 0)) throw std::invalid_argument("wait takes seconds");
+            frames(static_cast<int>(std::lround(s * 60)));
+            return ok();
+        }
+        if (n == "clock") {
+            need(1, "clock +26h | clock 2027-01-01T00:00:00");
+            moveClock(w[0]);
+            return ok();
+        }
+        if (n == "scene") {
+            json a = ok();
+            a["name"] = host_->world().activeSceneName();
+            return a;
+        }
+        if (n == "targets") {
+            json list = json::array();
+            for (auto& t : host_->input().targets()) {
+                if (!t.object) continue;
+                list.push_back({{"path", t.object->path()},
+                                {"label", t.label},
+                                {"x", std::lround(t.window.x)},
+                                {"y", std::lround(t.window.y)}});
+            }
+            json a = ok();
+            a["targets"] = list;
+            return a;
+        }
+        if (n == "texts") {
+            json a = ok();
+            a["texts"] = texts();
+            return a;
+        }
+        if (n == "tap") {
+            engine::Vec2 at = w.size() == 2 ? point(w[0], w[1]) : targetPoint(w.size() == 1 ? w[0] : "");
+            input().pressAt(at);
+            frames(1);
+            input().release();
+            frames(1);
+            return ok();
+        }
+        if (n == "down") {
+            need(2, "down X Y");
+            input().pressAt(point(w[0], w[1]));
+            frames(1);
+            return ok();
+        }
+        if (n == "move") {
+            need(2, "move X Y");
+            input().moveTo(point(w[0], w[1]));
+            frames(1);
+            return ok();
+        }
+        if (n == "up") {
+            input().release();
+            frames(1);
+            return ok();
+        }
+        if (n == "drag") {
+            need(2, "drag PATH PATH");
+            drag(targetPoint(w[0]), targetPoint(w[1]));
+            return ok();
+        }
+        if (n == "wheel") {
+            need(3, "wheel X Y STEPS");
+            input().moveTo(point(w[0], w[1]));
+            input().wheel({0, std::stof(w[2])});
+            frames(1);
+            return ok();
+        }
+        if (n == "key") {
+            need(1, "key NAME");
+            input().key(w[0], true);
+            frames(1);
+            input().key(w[0], false);
+            frames(1);
+            return ok();
+        }
+        if (n == "type") {
+            need(1, "type TEXT");
+            input().text(w[0]);
+            frames(1);
+            return ok();
+        }
+        if (n == "tilt") {
+            need(1, "tilt X");
+            input().tilt(std::stof(w[0]));
+            frames(1);
+            return ok();
+        }
+        if (n == "minimize" || n == "restore") {
+            host_->setPaused(n == "minimize");
+            frames(1);
+            return ok();
+        }
+        if (n == "monkey") {
+            need(1, "monkey SECONDS");
+            monkey(std::stod(w[0]));
+            return ok();
+        }
+        if (n == "errors") {
+            json a = ok();
+            a["errors"] = host_->world().errors().entries;
+            return a;
+        }
+        if (n == "shot") {
+            need(1, "shot FILE");
+            auto image = host_->capture();
+            if (!engine::render::Device::savePng(image, w[0])) return fail("cannot write " + w[0]);
+            return ok();
+        }
+        if (n == "size") {
+            need(2, "size WIDTH HEIGHT");
+            host_->resize(std::stoi(w[0]), std::stoi(w[1]));
+            frames(1);
+            return ok();
+        }
+        return fail("unknown command: " + n);
+    }
+
+    /// The clock to carry over to the next run.
+    std::string clockText() const {
+        auto t = platform::toCivil(platform::clock().nowLocal());
+        return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute,
+                           t.second);
+    }
+
+    void quit() { host_.reset(); }
+
+private:
+    engine::Input& input() { return host_->input(); }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            host_->frame(frameTime);
+            // The day's clock moves with the frames, as fast as they run.
+            platform::clock().advance(platform::ticks::perSecond / 60);
+        }
+    }
+
+    json stored(const std::string& key) {
+        auto& s = host_->store();
+        if (!s.has(key)) return nullptr;
+        const std::string notText = "\x01";
+        std::string text = s.getString(key, notText);
+        if (text != notText) return text;
+        // A number: whole numbers come back as integers.
+        double real = s.getDouble(key);
+        auto whole = s.getInt(key);
+        if (static_cast<double>(whole) == real) return whole;
+        return real;
+    }
+
+    void moveClock(const std::string& how) {
+        if (!how.empty() && how[0] == '+') {
+            char unit = how.back();
+            double amount = std::stod(how.substr(1, how.size() - 2));
+            double perUnit = unit == 's'   ? 1
+                             : unit == 'm' ? 60
+                             : unit == 'h' ? 3600
+                             : unit == 'd' ? 86400
+                                           : -1;
+            if (perUnit < 0 || !(amount >= 0)) throw std::invalid_argument("clock +N with s, m, h or d");
+            platform::clock().advance(static_cast<platform::Ticks>(amount * perUnit * 1e7));
+        } else {
+            auto t = platform::parseTime(how);
+            if (!t) throw std::invalid_argument("not a time: " + how);
+            platform::clock().simulate(*t);
+        }
+    }
+
+    static engine::Vec2 point(const std::string& x, const std::string& y) {
+        return {std::stof(x), std::stof(y)};
+    }
+
+    engine::Vec2 targetPoint(const std::string& path) {
+        if (path.empty()) throw std::invalid_argument("usage: tap PATH | tap X Y");
+        std::vector<engine::Input::Target> hits;
+        for (auto& t : input().targets())
+            if (t.object && pathHas(t.object->path(), path)) hits.push_back(t);
+        if (hits.empty()) throw std::invalid_argument("no touch would reach " + path);
+        if (hits.size() > 1) {
+            std::string all;
+            for (auto& h : hits) all += (all.empty() ? "" : ", ") + h.object->path();
+            throw std::invalid_argument(fmt::format("{} picks {} targets: {}", path, hits.size(), all));
+        }
+        return hits.front().window;
+    }
+
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        input().pressAt(from);
+        frames(1);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i) {
+            input().moveTo(from + (to - from) * (static_cast<float>(i) / steps));
+            frames(1);
+        }
+        input().release();
+        frames(1);
+    }
+
+    json texts() {
+        json out = json::array();
+        for (auto* l : host_->world().findAllOfType<engine::ui::Label>())
+            if (l->isActiveAndEnabled() && !l->text.empty() && l->color.a > 0.01f) out.push_back(l->text);
+        for (auto* t : host_->world().findAllOfType<engine::render::TextMesh>())
+            if (t->isActiveAndEnabled() && !t->text.empty()) out.push_back(t->text);
+        return out;
+    }
+
+    static bool quits(const engine::Input::Target& t) {
+        if (!t.object) return true;
+        for (const engine::Object* o = t.object.get(); o; o = o->parent())
+            if (o->tag == "Quit") return true;
+        return false;
+    }
+
+    void monkey(double seconds) {
+        auto& rng = host_->world().random();
+        int total = static_cast<int>(std::lround(seconds * 60));
+        engine::Vec2 size{static_cast<float>(engine::screen().width),
+                          static_cast<float>(engine::screen().height)};
+        for (int done = 0; done < total;) {
+            std::vector<engine::Input::Target> pool;
+            for (auto& t : input().targets())
+                if (!quits(t)) pool.push_back(t);
+            int pick = rng.range(0, 10);
+            if (pick < 7 && !pool.empty()) {
+                auto& t = pool[static_cast<std::size_t>(rng.range(0, static_cast<int>(pool.size())))];
+                input().pressAt(t.window);
+                frames(2);
+                input().release();
+                frames(4);
+                done += 6;
+            } else {
+                engine::Vec2 a{rng.range(0.0f, size.x), rng.range(0.0f, size.y)};
+                engine::Vec2 b{rng.range(0.0f, size.x), rng.range(0.0f, size.y)};
+                drag(a, b);
+                done += 14;
+            }
+        }
+    }
+
+    std::unique_ptr<engine::Host> host_;
+};
+
+void answer(FILE* out, const json& a) {
+    std::string line = a.dump();
+    line.push_back('\n');
+    std::fputs(line.c_str(), out);
+    std::fflush(out);
+}
+
+} // namespace
+
+int runChild(const Options& options, int inFd, int outFd) {
+    FILE* in = fdopen(inFd, "r");
+    FILE* out = fdopen(outFd, "w");
+    std::unique_ptr<Session> session;
+    try {
+        session = std::make_unique<Session>(options);
+    } catch (const std::exception& e) {
+        // The first command (the driver's readiness check) learns why the game did not start.
+        std::string line;
+        for (int ch; (ch = std::fgetc(in)) != EOF && ch != '\n';) line.push_back(static_cast<char>(ch));
+        answer(out, fail(std::string("the game did not start: ") + e.what()));
+        return 1;
+    }
+    std::string line;
+    for (;;) {
+        line.clear();
+        int ch;
+        while ((ch = std::fgetc(in)) != EOF && ch != '\n') line.push_back(static_cast<char>(ch));
+        if (ch == EOF && line.empty()) break;
+        std::optional<Command> cmd;
+        try {
+            cmd = parseLine(line);
+        } catch (const std::exception& e) {
+            answer(out, fail(e.what()));
+            continue;
+        }
+        if (!cmd) {
+            answer(out, fail("empty command"));
+            continue;
+        }
+        if (cmd->name == "__quit") {
+            json a = ok();
+            a["clock"] = session->clockText();
+            session->quit();
+            answer(out, a);
+            return 0;
+        }
+        try {
+            answer(out, session->handle(*cmd));
+        } catch (const std::exception& e) {
+            answer(out, fail(e.what()));
+        }
+    }
+    session->quit();
+    return 0;
+}
+
+} // namespace playtest
