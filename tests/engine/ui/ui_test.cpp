@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
 #include "ui_fixture.h"
@@ -314,6 +315,25 @@ TEST(EngineUiScroll, PulledPastTheEndItSpringsBackAndAFlingSlowsDown) {
     s.f.in.wheel({0, 100});
     s.f.run();
     EXPECT_NEAR(pos.y, rest, 1e-3);
+}
+
+TEST(EngineUiScroll, AScrollbarShowsThePlaceAndMovesTheView) {
+    ScrollList s;
+    auto& track = UiFrame::picture(s.f.canvas, "Bar", {720, 500}, {20, 300});
+    auto& bar = track.add<Scrollbar>();
+    bar.handle = UiFrame::picture(track, "Handle", {10, 150}, {20, 20}).get<Rect>();
+    s.scroll.verticalScrollbar = bar;
+    s.f.run(); // the view starts and takes up its bar
+    EXPECT_NEAR(bar.handleSize(), 300.0f / 1090, 1e-4);
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+
+    s.scroll.setNormalizedPosition({0, 0.25f});
+    EXPECT_NEAR(bar.value(), 0.25f, 1e-4);
+    // A press on the bottom of the track brings the bottom of the list into view.
+    s.f.in.tap(UiFrame::window({720, 352}));
+    s.f.run();
+    EXPECT_NEAR(s.scroll.normalizedPosition().y, 0, 1e-4);
+    EXPECT_NEAR(bar.handle->worldRect().min.y, 350, 1e-3);
 }
 
 TEST(EngineUiSlider, PressOnTheTrackJumpsAndTheHandleKeepsItsGrip) {
