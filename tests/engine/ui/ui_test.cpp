@@ -130,7 +130,9 @@ TEST(EngineUiDraw, RadialFillCoversItsShareFromTheOriginInItsTurn) {
         drawCanvases(list);
         float s = screen().canvasScale();
         EXPECT_NEAR(area(list), c.amount * 200 * 200 * s * s, 2);
-        if (c.side != 0) EXPECT_GT((centroid(list).x - UiFrame::window({500, 500}).x) * c.side, 0);
+        if (c.side != 0) {
+            EXPECT_GT((centroid(list).x - UiFrame::window({500, 500}).x) * c.side, 0);
+        }
     }
 }
 
