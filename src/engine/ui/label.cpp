@@ -24,7 +24,14 @@ float Label::shownSize() const {
 Vec2 Label::preferredSize(float width) const {
     text::Style s = style;
     s.size = shownSize();
-    return text::measure(text, s, s.wrap ? width : 0);
+    // Layouts ask every frame; the text seldom changes.
+    LayoutKey key{text, s, s.wrap ? width : 0, 0};
+    if (!hasMeasure_ || !(key == measureKey_)) {
+        hasMeasure_ = true;
+        measured_ = text::measure(key.text, s, key.width);
+        measureKey_ = std::move(key);
+    }
+    return measured_;
 }
 
 void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha) {

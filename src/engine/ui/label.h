@@ -44,6 +44,7 @@ private:
         float minSize, maxSize;
         bool operator==(const FitKey&) const = default;
     };
+    /// Also the key of a measure, with no pixel scale.
     struct LayoutKey {
         std::string text;
         text::Style style;
@@ -52,6 +53,9 @@ private:
     };
     mutable FitKey fitKey_{};
     mutable float fitSize_ = 0;
+    mutable LayoutKey measureKey_{};
+    mutable Vec2 measured_{0, 0};
+    mutable bool hasMeasure_ = false;
     LayoutKey layoutKey_{};
     std::shared_ptr<const text::Block> block_;
 };

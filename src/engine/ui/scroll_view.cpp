@@ -135,16 +135,26 @@ bool ScrollView::claimsTouch(const Touch& t, const Object& pressed) {
     return moved > dragThreshold;
 }
 
-void ScrollView::start() {
+void ScrollView::start() { followScrollbars(); }
+
+void ScrollView::followScrollbars() {
     Ref<ScrollView> self(this);
-    if (auto* bar = horizontalScrollbar.tryGet())
-        bar->onChanged.add([self](float v) {
-            if (auto* s = self.tryGet()) s->setNormalizedPosition({v, s->normalizedPosition().y});
+    auto follow = [&](Ref<Scrollbar>& bar, std::uint64_t& followed, bool across) {
+        if (bar.id() == followed) return;
+        followed = bar.id();
+        if (!bar) return;
+        // A bar that is later replaced stops moving the view.
+        std::uint64_t id = bar.id();
+        bar->onChanged.add([self, id, across](float v) {
+            auto* s = self.tryGet();
+            if (!s || (across ? s->horizontalScrollbar : s->verticalScrollbar).id() != id) return;
+            Vec2 n = s->normalizedPosition();
+            (across ? n.x : n.y) = v;
+            s->setNormalizedPosition(n);
         });
-    if (auto* bar = verticalScrollbar.tryGet())
-        bar->onChanged.add([self](float v) {
-            if (auto* s = self.tryGet()) s->setNormalizedPosition({s->normalizedPosition().x, v});
-        });
+    };
+    follow(horizontalScrollbar, followedHorizontal_, true);
+    follow(verticalScrollbar, followedVertical_, false);
     if (content) updateScrollbars();
 }
 
@@ -173,6 +183,7 @@ void ScrollView::onDrag(const Touch& t) {
 void ScrollView::onRelease(const Touch&) { dragging_ = false; }
 
 void ScrollView::lateUpdate() {
+    followScrollbars();
     if (!content) return;
     float dt = time().unscaledDeltaTime;
     if (dt <= 0) return;

@@ -28,7 +28,7 @@ public:
     float decelerationRate = 0.135f; ///< the share of its speed a fling keeps after a second
     float wheelStep = 40;            ///< canvas units a wheel notch scrolls
     float dragThreshold = 12;        ///< canvas units, see above
-    /// Kept up to date and followed; set them before the view starts.
+    /// Kept up to date and followed.
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
     /// Told the normalized position whenever the content moves.
@@ -61,6 +61,7 @@ private:
     Vec2 pointer(Vec2 canvas) const;
     void moveContent(Vec2 anchored);
     void updateScrollbars();
+    void followScrollbars();
 
     bool dragging_ = false;
     Vec2 pointerStart_{0, 0};
@@ -68,6 +69,8 @@ private:
     Vec2 velocity_{0, 0};
     Vec2 previous_{0, 0};
     bool hasPrevious_ = false;
+    std::uint64_t followedHorizontal_ = 0;
+    std::uint64_t followedVertical_ = 0;
 };
 
 } // namespace engine::ui

@@ -25,7 +25,7 @@ void Scrollbar::setHandleSize(float share) {
 
 void Scrollbar::updateVisuals() {
     float from = value_ * (1 - size_);
-    if (auto* h = handle.tryGet()) detail::anchorAlong(*h, direction, from, from + size_);
+    if (auto* h = handle.tryGet()) detail::anchorAlong(*h, direction, from, from + size_, true);
 }
 
 void Scrollbar::onEnable() { updateVisuals(); }

@@ -1,6 +1,7 @@
 #pragma once
 /// A scrollbar: a handle that covers `handleSize` of its track and sits at `value` (0 at the start,
-/// 1 at the end). Dragging the handle, or pressing on the track, moves it. Scroll views keep their
+/// 1 at the end), placed along the track by its anchors alone. Dragging the handle, or pressing on
+/// the track, moves it. Scroll views keep their
 /// scrollbars up to date and follow them.
 
 #include "engine/ui/control.h"

@@ -35,8 +35,8 @@ void Slider::setNormalizedValue(float n) { setValue(minValue + (maxValue - minVa
 
 void Slider::updateVisuals() {
     float n = normalizedValue();
-    if (auto* f = fill.tryGet()) detail::anchorAlong(*f, direction, 0, n);
-    if (auto* h = handle.tryGet()) detail::anchorAlong(*h, direction, n, n);
+    if (auto* f = fill.tryGet()) detail::anchorAlong(*f, direction, 0, n, true);
+    if (auto* h = handle.tryGet()) detail::anchorAlong(*h, direction, n, n, false);
 }
 
 void Slider::onEnable() { updateVisuals(); }

@@ -1,7 +1,8 @@
 #pragma once
 /// A slider: a value between `minValue` and `maxValue` set by dragging its handle or pressing on its
 /// track. Its fill stretches from the start of its parent to the value; its handle sits at the value
-/// along its parent, the track that touches are measured on.
+/// along its parent, the track that touches are measured on. Along the slider's axis both are placed
+/// by their anchors alone (the fill's length and both offsets are set; the handle keeps its width).
 
 #include "engine/ui/control.h"
 #include "engine/ui/direction.h"

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/touch.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -43,8 +44,13 @@ struct UiFrame {
         c.add<ui::Canvas>();
         return c;
     }
+    /// Frames as the game runs them: a step, then the canvases drawn.
     void run(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine.step(1.0f / 60);
+        for (int i = 0; i < frames; ++i) {
+            engine.step(1.0f / 60);
+            render::DrawList list;
+            ui::drawCanvases(list);
+        }
     }
     /// An object with a rectangle centred at `centre` (canvas units, from the parent's bottom left).
     static Object& placed(Object& parent, const std::string& name, Vec2 centre, Vec2 size) {

@@ -19,7 +19,7 @@ float fractionAlong(const Object& track, Vec2 canvas, Direction direction) {
     return reversed(direction) ? 1 - f : f;
 }
 
-void anchorAlong(Rect& part, Direction direction, float from, float to) {
+void anchorAlong(Rect& part, Direction direction, float from, float to, bool spans) {
     int a = axisOf(direction);
     if (reversed(direction)) {
         float f = from;
@@ -28,6 +28,8 @@ void anchorAlong(Rect& part, Direction direction, float from, float to) {
     }
     part.anchorMin[a] = from;
     part.anchorMax[a] = to;
+    part.anchoredPosition[a] = 0;
+    if (spans) part.sizeDelta[a] = 0;
 }
 
 bool touches(const Rect& part, Vec2 canvas) {
