@@ -55,6 +55,16 @@ bool pathHas(const std::string& path, const std::string& want) {
     return false;
 }
 
+/// A local time as the command line and `clock` write it: 2026-12-26T12:00:00 (or any form the clock
+/// reads).
+std::optional<platform::Ticks> parseLocal(const std::string& text) {
+    int y, mo, d, h = 0, mi = 0, sec = 0;
+    char tail = 0;
+    int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail);
+    if (n == 6 || n == 3) return platform::fromCivil(y, mo, d, h, mi, sec);
+    return platform::parseTime(text);
+}
+
 class Session {
 public:
     explicit Session(const Options& options) {
@@ -65,7 +75,7 @@ public:
         h.headless = true;
         h.seed = options.seed;
         if (!options.clock.empty()) {
-            auto t = platform::parseTime(options.clock);
+            auto t = parseLocal(options.clock);
             if (!t) throw std::invalid_argument("--clock is not a time: " + options.clock);
             h.clock = *t;
         } else {
@@ -280,7 +290,7 @@ private:
             if (perUnit < 0 || !(amount >= 0)) throw std::invalid_argument("clock +N with s, m, h or d");
             platform::clock().advance(static_cast<platform::Ticks>(amount * perUnit * 1e7));
         } else {
-            auto t = platform::parseTime(how);
+            auto t = parseLocal(how);
             if (!t) throw std::invalid_argument("not a time: " + how);
             platform::clock().simulate(*t);
         }
