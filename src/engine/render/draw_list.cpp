@@ -122,6 +122,7 @@ void DrawList::clear() {
     batches_.clear();
     clips_.clear();
     clipEmpty_ = false;
+    background_ = colors::clear;
 }
 
 } // namespace engine::render

@@ -34,7 +34,7 @@ TEST(EngineDevice, HeadlessCaptureShowsTheLastFrame) {
     EXPECT_EQ(screen().height, 16);
 
     DrawList list;
-    list.fillRect({0, 0, 32, 16}, colors::white);
+    list.setBackground(colors::white);
     rect(list, createTexture(Image::filled(4, 4, toPixel({1, 0, 0, 1})), "red"), 2, 2, 10, 10);
     list.fillRect({16, 0, 8, 16}, {0, 0, 1, 0.5f});
     list.pushClip({24, 0, 4, 16});

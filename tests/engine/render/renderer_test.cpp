@@ -41,7 +41,7 @@ struct Stage {
             engine.draw();
         }
     }
-    /// The names of the textures of the last frame's batches, after the background.
+    /// The names of the textures of the last frame's batches.
     std::vector<std::string> batchNames() {
         std::vector<std::string> out;
         for (auto& b : renderer.lastDrawList().batches())
@@ -99,7 +99,7 @@ TEST(EngineRenderer, HiddenDisabledAndFlattenedThingsDrawNothing) {
     auto& empty = s.w.create("NoPicture");
     empty.add<SpriteRenderer>();
     s.frame();
-    EXPECT_EQ(s.renderer.triangleCount(), 2) << "only the background";
+    EXPECT_EQ(s.renderer.triangleCount(), 0);
     EXPECT_TRUE(s.w.errors().entries.empty());
 
     // Shown again, they draw, in one batch.
@@ -107,8 +107,8 @@ TEST(EngineRenderer, HiddenDisabledAndFlattenedThingsDrawNothing) {
     off.get<SpriteRenderer>().setEnabled(true);
     flat.localScale = {1, 1, 1};
     s.frame();
-    EXPECT_EQ(s.renderer.triangleCount(), 2 + 3 * 2);
-    EXPECT_EQ(s.renderer.batchCount(), 2);
+    EXPECT_EQ(s.renderer.triangleCount(), 3 * 2);
+    EXPECT_EQ(s.renderer.batchCount(), 1);
 }
 
 TEST(EngineRenderer, SpritesOfOnePictureBatchTogetherAndLayersComeLast) {
@@ -126,8 +126,8 @@ TEST(EngineRenderer, SpritesOfOnePictureBatchTogetherAndLayersComeLast) {
         l.fillRect({0, 0, 10, 10}, colors::black);
     });
     s.frame();
-    EXPECT_EQ(s.renderer.batchCount(), 3) << "background and the overlay are flat colour; leaves between";
-    EXPECT_EQ(s.renderer.triangleCount(), 2 + 200 + 2);
+    EXPECT_EQ(s.renderer.batchCount(), 2) << "the leaves, then the overlay's flat colour";
+    EXPECT_EQ(s.renderer.triangleCount(), 200 + 2);
     EXPECT_EQ(calls, (std::vector<int>{10, 20}));
     s.renderer.removeLayer(second);
     calls.clear();
