@@ -71,9 +71,7 @@ void Device::syncSize() {
 void Device::submit(const DrawList& list) {
     impl_->last = list;
     if (!impl_->renderer) return;
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    backend::drawList(impl_->renderer, list, impl_->scratch);
+    backend::drawList(impl_->renderer, list, impl_->scratch, colors::black);
     SDL_RenderPresent(impl_->renderer);
 }
 

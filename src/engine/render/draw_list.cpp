@@ -63,7 +63,7 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
         windowArea += area2(vertices[a].position, vertices[b].position, vertices[c].position);
         if (texture) textureArea += area2(vertices[a].uv, vertices[b].uv, vertices[c].uv);
     }
-    if (windowArea * 0.5f < minArea) return;
+    if (!(windowArea * 0.5f >= minArea)) return; // also drops geometry with NaN in it
     int level = texture
                     ? levelFor(texture.get(),
                                textureArea * static_cast<float>(texture->width) * texture->height, windowArea)
@@ -71,7 +71,11 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
 
     Batch& b = batchFor(texture, level);
     int base = static_cast<int>(vertices_.size());
+    std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    if (texture) // the device refuses coordinates outside the texture: keep them at its edge
+        for (std::size_t i = first; i < vertices_.size(); ++i)
+            vertices_[i].uv = glm::clamp(vertices_[i].uv, 0.0f, 1.0f);
     std::size_t at = indices_.size();
     indices_.resize(at + usable);
     for (std::size_t i = 0; i < usable; ++i) indices_[at + i] = indices[i] + base;
@@ -82,7 +86,7 @@ void DrawList::triangles(const TexturePtr& texture, std::span<const Vertex> vert
 void DrawList::quad(const TexturePtr& texture, const Vec2 corners[4], const Vec2 uvs[4], Color color) {
     if (clipEmpty_) return;
     float windowArea = std::fabs(cross(corners[2] - corners[0], corners[3] - corners[1]));
-    if (windowArea * 0.5f < minArea) return;
+    if (!(windowArea * 0.5f >= minArea)) return;
     int level = 0;
     if (texture && texture->levels > 1) {
         float uvArea = std::fabs(cross(uvs[2] - uvs[0], uvs[3] - uvs[1]));
@@ -91,7 +95,7 @@ void DrawList::quad(const TexturePtr& texture, const Vec2 corners[4], const Vec2
     }
     Batch& b = batchFor(texture, level);
     int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, glm::clamp(uvs[i], 0.0f, 1.0f)});
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) indices_.push_back(base + i);
     b.indexCount += 6;
@@ -122,6 +126,7 @@ void DrawList::clear() {
     batches_.clear();
     clips_.clear();
     clipEmpty_ = false;
+    background_ = colors::clear;
 }
 
 } // namespace engine::render

@@ -38,7 +38,11 @@ public:
     void popClip();
     int clipDepth() const { return static_cast<int>(clips_.size()); }
 
-    /// Empties the list, keeping its memory for the next frame.
+    /// The colour under everything, filled before the first batch (the camera's background).
+    void setBackground(Color c) { background_ = c; }
+    Color background() const { return background_; }
+
+    /// Empties the list (the background becomes clear), keeping its memory for the next frame.
     void clear();
 
     struct Batch {
@@ -67,6 +71,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<ClipRect> clips_;
     bool clipEmpty_ = false;
+    Color background_ = colors::clear;
 };
 
 } // namespace engine::render

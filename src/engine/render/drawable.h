@@ -34,6 +34,7 @@ public:
     /// Adds this frame's triangles; `toWindow` maps this object's local space to window pixels.
     virtual void draw(DrawList& list, const DrawContext& context, const Affine& toWindow) = 0;
 
+    /// These keep the list of drawables: a subclass that overrides them calls them too.
     void onEnable() override;
     void onDisable() override;
 

@@ -14,7 +14,7 @@ bool flat(const Affine& m) { return std::fabs(m.determinant()) < 1e-12f || !std:
 void WorldPass::draw(DrawList& list, const Camera& camera, Vec2 windowSize) {
     drawn_ = 0;
     if (windowSize.x <= 0 || windowSize.y <= 0) return;
-    list.fillRect({0, 0, windowSize.x, windowSize.y}, camera.background);
+    list.setBackground(camera.background);
 
     World* world = &camera.world();
     entries_.clear();

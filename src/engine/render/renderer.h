@@ -16,7 +16,7 @@ namespace engine::render {
 /// Orders and draws the world's drawables through a camera; keeps its buffers between frames.
 class WorldPass {
 public:
-    /// Appends the background and every drawable, as `camera` sees them on a window of `windowSize`.
+    /// Sets the background and appends every drawable, as `camera` sees them on a window of `windowSize`.
     void draw(DrawList& list, const Camera& camera, Vec2 windowSize);
     int drawnCount() const { return drawn_; }
 

@@ -47,6 +47,12 @@ struct FontSystem {
         release();
         folder = dir;
         config = FcConfigCreate();
+        // Only a place for fontconfig's scan results, in the user's cache: no system fonts or rules.
+        FcConfigParseAndLoadFromMemory(
+            config,
+            reinterpret_cast<const FcChar8*>(
+                "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>"),
+            FcFalse);
         std::error_code ec;
         if (!std::filesystem::is_directory(dir, ec) ||
             !FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir.c_str())))

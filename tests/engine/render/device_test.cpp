@@ -3,6 +3,7 @@
 #include "engine/render/image_ops.h"
 #include "engine/render/screen.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -34,7 +35,7 @@ TEST(EngineDevice, HeadlessCaptureShowsTheLastFrame) {
     EXPECT_EQ(screen().height, 16);
 
     DrawList list;
-    list.fillRect({0, 0, 32, 16}, colors::white);
+    list.setBackground(colors::white);
     rect(list, createTexture(Image::filled(4, 4, toPixel({1, 0, 0, 1})), "red"), 2, 2, 10, 10);
     list.fillRect({16, 0, 8, 16}, {0, 0, 1, 0.5f});
     list.pushClip({24, 0, 4, 16});
@@ -123,4 +124,28 @@ TEST(EngineImageOps, ClearPixelsTakeTheNearestColourAndHalvingWeighsByCoverage) 
     // Odd sizes round up.
     EXPECT_EQ(halfSize(Image::filled(5, 3)).width, 3);
     EXPECT_EQ(halfSize(Image::filled(5, 3)).height, 2);
+}
+
+TEST(EngineDevice, DrawsOnAWindowAndOutlivesItsTextures) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("device", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+    if (!window) GTEST_SKIP() << SDL_GetError();
+    TexturePtr red = createTexture(Image::filled(4, 4, toPixel({1, 0, 0, 1})), "red");
+    DrawList list;
+    list.setBackground(colors::white);
+    rect(list, red, 0, 0, 16, 16);
+    for (int round = 0; round < 2; ++round) {
+        // A second device on the same window uploads the texture again: nothing is left of the first.
+        Device device(window, false);
+        EXPECT_FALSE(device.headless());
+        EXPECT_EQ(device.width(), 64);
+        EXPECT_EQ(screen().width, 64);
+        device.submit(list);
+        device.submit(list);
+        Image im = device.capture();
+        EXPECT_EQ(im.at(8, 8) & 0xffffffu, 0x0000ffu) << device.rendererName();
+        EXPECT_EQ(im.at(40, 8) & 0xffffffu, 0xffffffu);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -21,7 +21,15 @@ SDL_Rect pixelRect(const ClipRect& c) {
 
 } // namespace
 
-void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch) {
+void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under) {
+    // The background over what lies under it, straight alpha, as blending would leave it.
+    Color bg = list.background();
+    float a = clamp01(bg.a), ua = clamp01(under.a);
+    float outA = a + ua * (1 - a);
+    Color fill = outA > 0 ? Color{(Vec3(bg) * a + Vec3(under) * ua * (1 - a)) / outA, outA} : colors::clear;
+    SDL_SetRenderDrawColor(renderer, channel(fill.r), channel(fill.g), channel(fill.b), channel(fill.a));
+    SDL_RenderClear(renderer);
+
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     scratch.colors.resize(vertices.size());
@@ -97,9 +105,7 @@ Image SoftwareCanvas::draw(const DrawList& list, int width, int height) {
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    drawList(renderer_, list, scratch_);
+    drawList(renderer_, list, scratch_, colors::clear);
     SDL_RenderFlush(renderer_);
 
     Image out = Image::filled(width, height);

@@ -15,7 +15,8 @@ struct DrawScratch {
     std::vector<int> indices;
 };
 
-void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch);
+/// Fills the target with the list's background over `under`, then draws the batches.
+void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under);
 
 /// A surface with a software renderer on it, for drawing with no display.
 class SoftwareCanvas {

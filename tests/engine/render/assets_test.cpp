@@ -1,0 +1,85 @@
+// Pictures by name: sidecar data, sharing, size levels beside the picture, and missing pictures.
+#include "engine/render/assets.h"
+#include "engine/render/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+using namespace engine::render;
+
+namespace {
+
+struct Folder {
+    std::string dir =
+        testing::TempDir() + "/assets-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    Folder() { std::filesystem::create_directories(dir + "/art/home"); }
+    ~Folder() { std::filesystem::remove_all(dir); }
+    void picture(const std::string& name, int side, Color c) {
+        ASSERT_TRUE(savePng(Image::filled(side, side, toPixel(c)), dir + "/art/" + name + ".png"));
+    }
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/art/" + name) << text;
+    }
+};
+
+std::uint32_t drawnAt(const TexturePtr& t, float side) {
+    DrawList list;
+    const Vec2 corners[4] = {{0, 0}, {side, 0}, {side, side}, {0, side}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.quad(t, corners, uvs, colors::white);
+    return rasterise(list, 64, 64).at(0, 0) & 0xffffffu;
+}
+
+} // namespace
+
+TEST(EngineAssets, SpritesReadTheirSidecarAndShareOnePicture) {
+    Folder f;
+    f.picture("home/table", 40, colors::white);
+    f.write("home/table.json", R"({"pivot":[0.5,0],"border":[1,2,3,4],"ppu":50})");
+    f.picture("home/plain", 10, colors::white);
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    EXPECT_EQ(&render::assets(), &assets);
+
+    SpritePtr s = assets.sprite("home/table");
+    EXPECT_EQ(s->pivot, (Vec2{0.5f, 0}));
+    EXPECT_EQ(s->border, (Vec4{1, 2, 3, 4}));
+    EXPECT_EQ(s->sizeInUnits(), (Vec2{0.8f, 0.8f}));
+    EXPECT_EQ(assets.sprite("home/table"), s);
+    EXPECT_EQ(assets.texture("home/table"), s->texture);
+
+    SpritePtr plain = assets.sprite("home/plain");
+    EXPECT_EQ(plain->pivot, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->pixelsPerUnit, 100);
+    EXPECT_TRUE(engine.world().errors().entries.empty());
+}
+
+TEST(EngineAssets, AMissingPictureIsReportedOnceAndDrawsAsNothing) {
+    Folder f;
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    SpritePtr s = assets.sprite("home/nowhere");
+    ASSERT_TRUE(s && s->texture);
+    EXPECT_EQ(assets.sprite("home/nowhere"), s);
+    assets.texture("home/nowhere");
+    EXPECT_EQ(engine.world().errors().entries, (std::vector<std::string>{"missing picture 'home/nowhere'"}));
+    Image im = Image::filled(s->texture->width, s->texture->height);
+    EXPECT_EQ(drawnAt(s->texture, 32), 0u) << "transparent, over transparent black";
+}
+
+TEST(EngineAssets, SmallerSizesComeFromBesideThePictureOrAreMade) {
+    Folder f;
+    f.picture("home/rug", 64, {1, 0, 0, 1});
+    f.picture("home/rug@2", 32, {0, 1, 0, 1}); // distinct, to see which one draws
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    TexturePtr t = assets.texture("home/rug");
+    EXPECT_EQ(drawnAt(t, 64), 0x0000ffu);
+    EXPECT_EQ(drawnAt(t, 24), 0x00ff00u) << "half size from rug@2.png";
+    EXPECT_EQ(drawnAt(t, 8), 0x00ff00u) << "quarter size made from the half";
+}
