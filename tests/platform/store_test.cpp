@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
@@ -262,23 +263,40 @@ TEST(PlatformStore, KillAtAnyMomentKeepsEachFramesPairTogether) {
     unsigned seed = device();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> pause(0, 12000); // microseconds
+    // The kills fall anywhere from the start of the child to a while after its first commit; the
+    // first round measures how long that start takes here (it is slower under the sanitizers).
+    int window = 12000; // microseconds
     std::int64_t last = 0;
     for (int round = 0; round < 200; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        auto forked = std::chrono::steady_clock::now();
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(started[0]);
             Store s(t.path);
             for (std::int64_t i = s.getInt("a");;) {
                 ++i;
                 s.setInt("a", i);
                 s.setInt("b", i);
                 s.commit();
+                if (started[1] >= 0 && write(started[1], "c", 1) >= 0) started[1] = -1;
             }
         }
-        usleep(useconds_t(pause(rng)));
+        close(started[1]);
+        if (round == 0) {
+            char c;
+            ASSERT_EQ(read(started[0], &c, 1), 1);
+            auto took = std::chrono::steady_clock::now() - forked;
+            int micros = int(std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+            window = std::clamp(2 * micros, window, 60000);
+        } else {
+            usleep(useconds_t(std::uniform_int_distribution<int>(0, window)(rng)));
+        }
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
+        close(started[0]);
 
         Store s(t.path);
         ASSERT_NE(s.start(), Store::Start::newAfterDamage) << "round " << round;
