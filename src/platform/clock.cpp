@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <ctime>
 
 namespace platform {
@@ -52,9 +53,8 @@ std::optional<Ticks> readDateTime(std::string_view s, bool withTime, char sep, c
 }
 
 Ticks systemUtc() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return ticks::unixEpoch + Ticks(ts.tv_sec) * ticks::perSecond + ts.tv_nsec / 100;
+    auto since = std::chrono::system_clock::now().time_since_epoch();
+    return ticks::unixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
 Ticks systemOffset(Ticks utc) {

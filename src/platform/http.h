@@ -63,6 +63,7 @@ public:
 
     // Starting
     std::shared_ptr<Request> get(const std::string& url, RequestOptions options = {});
+    /// Posts `body`, as JSON unless `headers` give another Content-Type.
     std::shared_ptr<Request> post(const std::string& url, std::string body, Headers headers = {},
                                   RequestOptions options = {});
     /// Fetches `url` into `file` (written whole or not at all).

@@ -8,6 +8,7 @@
 #include "platform/vibrator.h"
 #include "temp_folder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -70,6 +71,10 @@ TEST(PlatformGallery, PhotosAreSavedUnderPlainNamesAndNeverReplaced) {
 TEST(PlatformDevice, ServicesWithoutADesktopStillAnswer) {
     Clipboard::setText("friend code 1234");
     EXPECT_EQ(Clipboard::text(), "friend code 1234");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Clipboard::setText("through the desktop");
+    EXPECT_EQ(Clipboard::text(), "through the desktop");
+    SDL_Quit();
 
     Vibrator::clearRequests();
     Vibrator::vibrate(0.1f);
