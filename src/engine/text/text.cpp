@@ -36,7 +36,6 @@ bool brokeInsideAWord(PangoLayout* layout) {
     return false;
 }
 
-
 // ---- fonts -------------------------------------------------------------------------------------
 
 /// The game's fonts, behind a fontconfig set-up of its own that knows no system fonts.

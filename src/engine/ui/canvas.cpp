@@ -57,7 +57,6 @@ private:
 };
 } // namespace
 
-void detail::reportHandlerError(const std::string& what) { reportError("interface handler", what); }
 
 void Canvas::onEnable() {
     sequence_ = nextSequence++;
