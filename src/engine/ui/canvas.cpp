@@ -57,7 +57,6 @@ private:
 };
 } // namespace
 
-
 void Canvas::onEnable() {
     sequence_ = nextSequence++;
     enabledCanvases.push_back(this);
