@@ -1,6 +1,7 @@
 // The rules of the object tree that are easy to get wrong: callback order, checked references,
 // routines and delayed calls.
 #include "engine/engine.h"
+#include "engine/scene/signal.h"
 
 #include <gtest/gtest.h>
 
@@ -437,3 +438,22 @@ TEST(EngineRandom, IntegerDrawsExcludeTheTopRealDrawsIncludeBothEnds) {
 }
 
 } // namespace
+
+TEST(EngineSignal, OwnedHandlersEndWithTheirComponentAndErrorsEndOnlyOneHandler) {
+    Frame f;
+    Signal<int> changed;
+    std::vector<int> heard;
+    auto& listener = f.w.create("Listener").add<Caller>();
+    changed.add(listener, [&](int v) { heard.push_back(v); });
+    changed.add([&](int) { throw MissingReference("nothing there"); });
+    changed.add([&](int v) { heard.push_back(v * 10); });
+    changed(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 10}));
+    EXPECT_EQ(f.w.errors().entries.size(), 1u);
+
+    listener.object().destroy();
+    f.run();
+    changed(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, 10, 20}));
+    EXPECT_EQ(changed.size(), 2u);
+}
