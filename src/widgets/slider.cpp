@@ -14,6 +14,16 @@ constexpr float groove = 44;
 constexpr float knobSize = 80;
 } // namespace
 
+void SliderFill::lateUpdate() {
+    auto* s = slider.tryGet();
+    auto* f = fill.tryGet();
+    if (!s || !f) return;
+    // Anchored over [0, n] of the groove, then stretched so its end lands where the knob's middle is.
+    float n = s->normalizedValue();
+    f->anchorMax.x = n;
+    f->sizeDelta.x = inset * (1 - 2 * n);
+}
+
 SliderParts slider(engine::Object& parent, const SliderOptions& o) {
     const Theme& t = theme();
     auto& root = parent.addChild("Slider");
@@ -28,16 +38,16 @@ SliderParts slider(engine::Object& parent, const SliderOptions& o) {
 
     // The knob's middle runs between the groove's rounded ends; the fill reaches from the groove's
     // start to the knob's middle.
-    float inset = groove * 0.5f;
+    float inset = knobSize * 0.5f;
     auto& area = root.addChild("Area");
     stretch(area, inset, 0, inset, 0);
-    auto& fill = addImage(area, "Fill", "ui/slider_fill");
+    auto& fill = addImage(track.object(), "Fill", "ui/slider_fill");
     fill.takesTouches = false;
     auto& fr = ui::Rect::of(fill.object());
-    fr.anchorMin = {0, 0.5f};
-    fr.anchorMax = {0, 0.5f};
-    fr.pivot = {1, 0.5f};
-    fr.sizeDelta = {inset, groove};
+    fr.anchorMin = {0, 0};
+    fr.anchorMax = {0, 1};
+    fr.pivot = {0, 0.5f};
+    fr.sizeDelta = {inset, 0};
     fr.anchoredPosition = {0, 0};
 
     auto& knob = addImage(area, "Knob", "ui/slider_knob");
@@ -50,9 +60,13 @@ SliderParts slider(engine::Object& parent, const SliderOptions& o) {
     auto& s = root.add<ui::Slider>();
     s.minValue = o.minValue;
     s.maxValue = o.maxValue;
-    s.fill = fr;
     s.handle = kr;
     s.setValueWithoutNotify(o.value);
+    auto& follow = root.add<SliderFill>();
+    follow.slider = s;
+    follow.fill = fr;
+    follow.inset = inset;
+    follow.lateUpdate();
     if (o.onChanged) s.onChanged.add(o.onChanged);
     // Taking hold of it answers like any press.
     root.add<SoundOnPress>();

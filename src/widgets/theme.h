@@ -38,7 +38,7 @@ struct Theme {
     float pillHeight = 96;
     float smallPillHeight = 64; ///< price tags, counters: shown, not pressed
     float roundButtonSize = 112;
-    float tabHeight = 100;
+    float tabHeight = 112;
     float tabWidth = 210;
     engine::Vec2 cardSize{296, 356};
     float sliderHeight = 96;
