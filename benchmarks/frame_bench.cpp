@@ -159,21 +159,28 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) bare.draw();
     finishDrawing(renderer);
 
-    std::vector<double> engineMs, stepMs, bareMs;
+    // The engine's frame is Engine::step and Engine::draw; the renderer is let go of its device so
+    // that the handing over of the list (Device::submit, what Engine::draw would call) is timed apart.
+    location.renderer().setDevice(nullptr);
+    std::vector<double> engineMs, stepMs, listMs, submitMs, bareMs, bareCallsMs;
     bool engineFirst = true;
     for (auto _ : state) {
-        double e = 0, s = 0, b = 0;
+        double e = 0, s = 0, l = 0, u = 0, b = 0, bc = 0;
         auto runEngine = [&] {
             auto t0 = Clock::now();
             location.engine().step(1.0f / 60);
             s = millisecondsSince(t0);
             location.engine().draw();
+            l = millisecondsSince(t0) - s;
+            device.submit(location.renderer().lastDrawList());
+            u = millisecondsSince(t0) - s - l;
             finishDrawing(renderer);
             e = millisecondsSince(t0);
         };
         auto runBare = [&] {
             auto t0 = Clock::now();
             bare.draw();
+            bc = millisecondsSince(t0);
             finishDrawing(renderer);
             b = millisecondsSince(t0);
         };
@@ -188,18 +195,27 @@ void BM_FrameAgainstBareSdl(benchmark::State& state) {
         state.SetIterationTime(e / 1000);
         engineMs.push_back(e);
         stepMs.push_back(s);
+        listMs.push_back(l);
+        submitMs.push_back(u);
         bareMs.push_back(b);
+        bareCallsMs.push_back(bc);
     }
+    location.renderer().setDevice(&device);
     double em = median(engineMs), bm = median(bareMs);
     state.counters["engine_ms"] = em;
-    state.counters["step_ms"] = median(stepMs);
     state.counters["sdl_ms"] = bm;
     state.counters["ratio"] = bm > 0 ? em / bm : 0;
+    // Where the engine's frame goes: its step, filling the list, and the calls that hand it to SDL
+    // (to the return of the present, before the renderer has drawn); the same calls of bare SDL.
+    state.counters["step_ms"] = median(stepMs);
+    state.counters["list_ms"] = median(listMs);
+    state.counters["submit_calls_ms"] = median(submitMs);
+    state.counters["sdl_calls_ms"] = median(bareCallsMs);
     state.counters["triangles"] = location.renderer().triangleCount();
     state.counters["batches"] = location.renderer().batchCount();
     state.SetLabel(describeRenderer(renderer));
 }
-BENCHMARK(BM_FrameAgainstBareSdl)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAgainstBareSdl)->MinTime(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The engine's own time for a frame (its step and the filling of the draw list; no device), with and
 // without 5,000 hidden objects. Locations of both kinds are built in turns so that a busy machine
