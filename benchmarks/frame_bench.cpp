@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -96,8 +97,11 @@ public:
             for (int i = 0; i < b.indexCount; ++i)
                 run.indices.push_back(indices[static_cast<std::size_t>(b.firstIndex + i)] - b.firstVertex);
             run.clipped = b.clipped;
-            run.clip = {static_cast<int>(b.clip.x), static_cast<int>(b.clip.y),
-                        static_cast<int>(b.clip.width), static_cast<int>(b.clip.height)};
+            // Whole pixels covering the clip, as the engine's device rounds it.
+            int x0 = static_cast<int>(std::floor(b.clip.x)), y0 = static_cast<int>(std::floor(b.clip.y));
+            int x1 = static_cast<int>(std::ceil(b.clip.x + b.clip.width));
+            int y1 = static_cast<int>(std::ceil(b.clip.y + b.clip.height));
+            run.clip = {x0, y0, x1 - x0, y1 - y0};
             runs_.push_back(std::move(run));
         }
     }

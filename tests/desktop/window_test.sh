@@ -114,7 +114,7 @@ fi
 
 # A display of our own, on the first free number.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 if ! wait_for 15 test -s "$work/display"; then
@@ -145,11 +145,12 @@ for at in "400 300" "1200 600" "800 100"; do
 done
 expect "mouse clicks reach the game at the place clicked" "$work/first.log" test "$clicks_ok" -eq 1
 
-DISPLAY="$display" xdotool windowsize "$window" 1200 700
-if wait_for 10 logged "$work/first.log" "window resized to 1200 × 700"; then
-    # The interface follows: a click at the new bottom right corner still lands on the backdrop.
-    DISPLAY="$display" xdotool mousemove --window "$window" 1190 690 click 1
-    if wait_for 10 logged "$work/first.log" "press 0 at 1190, 690 on Canvas/Backdrop"; then
+DISPLAY="$display" xdotool windowsize "$window" 1800 1000
+if wait_for 10 logged "$work/first.log" "window resized to 1800 × 1000"; then
+    # Near the new bottom right corner: on the backdrop only if the interface took the new size (at the
+    # old size this point lies below the canvas).
+    DISPLAY="$display" xdotool mousemove --window "$window" 1790 990 click 1
+    if wait_for 10 logged "$work/first.log" "press 0 at 1790, 990 on Canvas/Backdrop"; then
         pass "the game follows a resize of its window"
     else
         fail "the game follows a resize of its window" "$work/first.log"
