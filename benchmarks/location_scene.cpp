@@ -129,7 +129,7 @@ Location::Location(render::Device* device, SceneSize size) : pictures_(makePictu
         cam.add<render::Camera>();
         ++count;
 
-        // Furniture in groups of ten, as a room keeps its sets; each piece at its own depth.
+        // Furniture in groups of ten, as a room keeps its sets; each thing at its own depth.
         Object* group = nullptr;
         for (int i = 0; i < size.sprites; ++i) {
             if (i % 10 == 0) {
@@ -137,7 +137,7 @@ Location::Location(render::Device* device, SceneSize size) : pictures_(makePictu
                 group->localPosition = {uniform(-8, 8), uniform(-104, -96), 0};
                 ++count;
             }
-            auto& o = group->addChild(fmt::format("Piece {}", i));
+            auto& o = group->addChild(fmt::format("Furniture {}", i));
             o.localPosition = {uniform(-2.5f, 2.5f), uniform(-1.5f, 1.5f), uniform(0, 10)};
             float k = uniform(0.4f, 1.4f);
             o.localScale = {i % 7 == 0 ? -k : k, k, 1};
