@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -36,6 +37,12 @@ Host& host() {
     if (!currentHost) throw std::logic_error("no game is running");
     return *currentHost;
 }
+
+bool hasHost() { return currentHost != nullptr; }
+
+void Host::setTargetFrameRate(int framesPerSecond) { frameRate_ = std::clamp(framesPerSecond, 10, 240); }
+
+void Host::setVsync(bool on) { device_->setVsync(on); }
 
 struct Host::Window {
     SDL_Window* window = nullptr;
@@ -223,7 +230,8 @@ void Host::run() {
         frame(dt);
         // The display's sync paces the loop; without it, hold to 60 frames a second.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 1.0 / 120) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000 * 0.9));
+        double frame = 1.0 / frameRate_;
+        if (spent < frame / 2) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 * 0.9));
     }
     if (stopRequested) log.info("asked to stop: saving and closing");
     shutDown();
