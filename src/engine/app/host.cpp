@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 namespace engine {
 
@@ -68,6 +69,17 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartFailure(std::string("Fernwick Tavi needs a display, and none was found: ") +
                                SDL_GetError());
+        // With no display SDL falls back on drivers that show nothing; only a driver asked for by
+        // name may be one of those.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        std::string name = driver ? driver : "";
+        if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw StartFailure(
+                "Fernwick Tavi needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY "
+                "are not set).");
+        }
         SDL_InitSubSystem(SDL_INIT_SENSOR);
         window_ = std::make_unique<Window>();
         window_->window =

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -137,6 +138,13 @@ void Object::attachComponent(std::unique_ptr<Component> c, unsigned hooks,
     ref.hooks_ = hooks;
     ref.clone_ = clone;
     components_.push_back(std::move(c));
+    for (const Object* o = this; o; o = o->parent_) {
+        if (o->destroying_) {
+            // Added to something on its way out: it goes with it, never woken.
+            ref.destroying_ = true;
+            return;
+        }
+    }
     if (!pending_ && activeInHierarchy()) {
         ref.awoken_ = true;
         world_->guarded("awake", &ref, [&] { ref.awake(); });
@@ -154,7 +162,18 @@ Vec3 Object::position() const {
 }
 
 void Object::setPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Affine m = parent_->worldMatrix();
+    if (std::fabs(m.determinant()) < 1e-12f) {
+        // A parent scaled to nothing (a panel popping in from zero) has no inverse: keep the place
+        // relative to its origin, so that the child is where it should be once the parent grows.
+        localPosition = {world.x - m.tx, world.y - m.ty, world.z - m.tz};
+        return;
+    }
+    localPosition = m.inverse().apply(world);
 }
 
 float Object::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
