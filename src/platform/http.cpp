@@ -86,6 +86,13 @@ void Request::whenDone(std::function<void(Request&)> callback) {
     callback_ = std::move(callback);
 }
 
+void Request::whenDone(engine::Component& owner, std::function<void(Request&)> callback) {
+    engine::Ref<engine::Component> alive(&owner);
+    whenDone([alive, callback = std::move(callback)](Request& r) {
+        if (alive) callback(r);
+    });
+}
+
 Http::Http() : impl_(std::make_unique<Impl>()) {
     initCurlOnce();
     impl_->multi = curl_multi_init();

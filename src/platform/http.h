@@ -8,6 +8,8 @@
 ///
 /// Certificates are always verified, redirects followed (up to a limit), and bodies held to a size.
 
+#include "engine/scene/component.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -47,6 +49,8 @@ public:
     bool ok() const { return done_ && error.empty() && status >= 200 && status < 300; }
     /// Calls `callback` on the main loop when the request is done (at once if it is already).
     void whenDone(std::function<void(Request&)> callback);
+    /// The same for a component: the callback is dropped if `owner` is destroyed before the answer.
+    void whenDone(engine::Component& owner, std::function<void(Request&)> callback);
 
 private:
     friend class Http;

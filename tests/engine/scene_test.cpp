@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -456,4 +458,43 @@ TEST(EngineSignal, OwnedHandlersEndWithTheirComponentAndErrorsEndOnlyOneHandler)
     changed(2);
     EXPECT_EQ(heard, (std::vector<int>{1, 10, 20}));
     EXPECT_EQ(changed.size(), 2u);
+}
+
+TEST(EngineScene, HandlersThatCreateWhileTheirSceneGoesLeaveNothingBehind) {
+    // A component that leaves something behind when it goes, and one that adds to its own object.
+    struct LeavesCrumbs : Component {
+        void onDisable() override { world().create("Crumb").add<Recorder>(); }
+        void onDestroy() override {
+            object().add<Recorder>();
+            object().addChild("Late").add<Recorder>();
+        }
+    };
+    journal.clear();
+    Frame f;
+    f.w.addScene("A", [](Scene& s) {
+        for (int i = 0; i < 3; ++i) {
+            auto& o = s.create("Leaver");
+            o.add<LeavesCrumbs>();
+            o.add<Recorder>();
+        }
+    });
+    f.w.addScene("B", [](Scene& s) { s.create("Next"); });
+    f.w.loadNow("A");
+    f.run();
+    f.w.load("B");
+    f.run(3);
+    EXPECT_EQ(f.w.activeSceneName(), "B");
+    EXPECT_EQ(f.w.find("Crumb"), nullptr);
+    EXPECT_EQ(f.w.liveComponentCount(), 0u) << "nothing made during the unload stays in the frame";
+    EXPECT_TRUE(f.w.errors().entries.empty());
+
+    // Destroying one object whose handler adds a component to it: the newcomer is never woken.
+    auto& o = f.w.create("Single");
+    o.add<LeavesCrumbs>();
+    o.add<Recorder>();
+    f.run();
+    journal.clear();
+    o.destroy();
+    f.run(2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Single.awake"), 0);
 }

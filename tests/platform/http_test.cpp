@@ -187,3 +187,25 @@ TEST(PlatformHttp, CallbacksAndRoutinesHearOfTheAnswerOnTheMainLoop) {
     req->whenDone([&](Request&) { heard.push_back("late"); }); // already done: called at once
     EXPECT_EQ(heard.back(), "late");
 }
+
+TEST(PlatformHttp, ACallbackOwnedByAComponentEndsWithIt) {
+    TestServer server;
+    Http http;
+    engine::Engine e;
+    auto& owner = e.world().create("Owner").add<engine::Component>();
+    auto& stays = e.world().create("Stays").add<engine::Component>();
+    int heardByGone = 0, heardByStaying = 0;
+    auto req = http.get(server.url("/hello"));
+    req->whenDone(owner, [&](Request&) { ++heardByGone; });
+    auto other = http.get(server.url("/hello"));
+    other->whenDone(stays, [&](Request&) { ++heardByStaying; });
+    owner.object().destroy();
+    for (int frame = 0; frame < 2000 && !(req->done() && other->done()); ++frame) {
+        http.pump();
+        e.step(1.0f / 60);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(req->ok());
+    EXPECT_EQ(heardByGone, 0);
+    EXPECT_EQ(heardByStaying, 1);
+}

@@ -8,17 +8,23 @@
 
 #include "engine/app/host.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "platform/clock.h"
 #include "platform/store.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -53,6 +59,16 @@ bool pathHas(const std::string& path, const std::string& want) {
         if (all) return true;
     }
     return false;
+}
+
+/// A number as scripts write it, read the same in every locale.
+double number(const std::string& text, const char* what) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v))
+        throw std::invalid_argument(fmt::format("{} must be a number, not '{}'", what, text));
+    return v;
 }
 
 /// A local time as the command line and `clock` write it: 2026-12-26T12:00:00 (or any form the clock
@@ -125,8 +141,8 @@ public:
         }
         if (n == "wait") {
             need(1, "wait SECONDS");
-            double s = std::stod(w[0]);
-            if (!(s >= 0)) throw std::invalid_argument("wait takes seconds");
+            double s = number(w[0], "the seconds to wait");
+            if (s < 0) throw std::invalid_argument("wait takes seconds from now on");
             frames(static_cast<int>(std::lround(s * 60)));
             return ok();
         }
@@ -159,7 +175,13 @@ public:
             return a;
         }
         if (n == "tap") {
-            engine::Vec2 at = w.size() == 2 ? point(w[0], w[1]) : targetPoint(w.size() == 1 ? w[0] : "");
+            engine::Vec2 at;
+            if (w.size() == 2) {
+                at = point(w[0], w[1]);
+                if (!reachableAt(at)) return fail(fmt::format("no touch would reach {} {}", w[0], w[1]));
+            } else {
+                at = targetPoint(w.size() == 1 ? w[0] : "");
+            }
             input().pressAt(at);
             frames(1);
             input().release();
@@ -191,7 +213,7 @@ public:
         if (n == "wheel") {
             need(3, "wheel X Y STEPS");
             input().moveTo(point(w[0], w[1]));
-            input().wheel({0, std::stof(w[2])});
+            input().wheel({0, static_cast<float>(number(w[2], "the wheel's steps"))});
             frames(1);
             return ok();
         }
@@ -211,7 +233,7 @@ public:
         }
         if (n == "tilt") {
             need(1, "tilt X");
-            input().tilt(std::stof(w[0]));
+            input().tilt(static_cast<float>(number(w[0], "the tilt")));
             frames(1);
             return ok();
         }
@@ -222,7 +244,7 @@ public:
         }
         if (n == "monkey") {
             need(1, "monkey SECONDS");
-            monkey(std::stod(w[0]));
+            monkey(number(w[0], "the seconds of random play"));
             return ok();
         }
         if (n == "errors") {
@@ -238,7 +260,8 @@ public:
         }
         if (n == "size") {
             need(2, "size WIDTH HEIGHT");
-            host_->resize(std::stoi(w[0]), std::stoi(w[1]));
+            host_->resize(static_cast<int>(number(w[0], "the width")),
+                          static_cast<int>(number(w[1], "the height")));
             frames(1);
             return ok();
         }
@@ -281,7 +304,9 @@ private:
     void moveClock(const std::string& how) {
         if (!how.empty() && how[0] == '+') {
             char unit = how.back();
-            double amount = std::stod(how.substr(1, how.size() - 2));
+            if (std::string("smhd").find(unit) == std::string::npos)
+                throw std::invalid_argument("clock +N takes a unit: s, m, h or d (clock +26h)");
+            double amount = number(how.substr(1, how.size() - 2), "the clock's step");
             double perUnit = unit == 's'   ? 1
                              : unit == 'm' ? 60
                              : unit == 'h' ? 3600
@@ -297,7 +322,18 @@ private:
     }
 
     static engine::Vec2 point(const std::string& x, const std::string& y) {
-        return {std::stof(x), std::stof(y)};
+        return {static_cast<float>(number(x, "x")), static_cast<float>(number(y, "y"))};
+    }
+
+    /// What a touch at `window` would reach: an interface control, else a collider; null for nothing.
+    engine::Object* reachableAt(engine::Vec2 window) {
+        engine::ui::layoutCanvases();
+        if (auto hit = engine::ui::hitAt(window)) return hit.target;
+        auto* camera = engine::render::Camera::main();
+        if (!camera) return nullptr;
+        engine::Vec3 world = camera->windowToWorld(window);
+        auto colliders = engine::physics::collidersAt({world.x, world.y});
+        return colliders.empty() ? nullptr : &colliders.front()->object();
     }
 
     engine::Vec2 targetPoint(const std::string& path) {
@@ -328,19 +364,29 @@ private:
 
     json texts() {
         json out = json::array();
-        for (auto* l : host_->world().findAllOfType<engine::ui::Label>())
-            if (l->isActiveAndEnabled() && !l->text.empty() && l->color.a > 0.01f) out.push_back(l->text);
+        engine::ui::layoutCanvases();
+        const engine::ui::Box screen{{0, 0}, {engine::screen().canvasWidth(), engine::screen().canvasHeight}};
+        for (auto* l : host_->world().findAllOfType<engine::ui::Label>()) {
+            if (!l->isActiveAndEnabled() || l->text.empty()) continue;
+            if (l->color.a * l->groupAlpha() <= 0.01f) continue; // faded out
+            engine::ui::Box box = l->rect().worldRect();
+            bool onScreen = box.min.x < screen.max().x && box.max().x > 0 && box.min.y < screen.max().y &&
+                            box.max().y > 0;
+            if (onScreen) out.push_back(l->text);
+        }
         for (auto* t : host_->world().findAllOfType<engine::render::TextMesh>())
             if (t->isActiveAndEnabled() && !t->text.empty()) out.push_back(t->text);
         return out;
     }
 
-    static bool quits(const engine::Input::Target& t) {
-        if (!t.object) return true;
-        for (const engine::Object* o = t.object.get(); o; o = o->parent())
+    /// Controls that close the game carry the tag "Quit" (on them or above them); random play
+    /// never touches them.
+    static bool quits(const engine::Object* object) {
+        for (const engine::Object* o = object; o; o = o->parent())
             if (o->tag == "Quit") return true;
         return false;
     }
+    static bool quits(const engine::Input::Target& t) { return !t.object || quits(t.object.get()); }
 
     void monkey(double seconds) {
         auto& rng = host_->world().random();
@@ -362,6 +408,7 @@ private:
             } else {
                 engine::Vec2 a{rng.range(0.0f, size.x), rng.range(0.0f, size.y)};
                 engine::Vec2 b{rng.range(0.0f, size.x), rng.range(0.0f, size.y)};
+                if (quits(reachableAt(a)) || quits(reachableAt(b))) continue;
                 drag(a, b);
                 done += 14;
             }

@@ -169,6 +169,16 @@ private:
     FILE* in_ = nullptr;
 };
 
+bool knownCommand(const std::string& name) {
+    static const char* const names[] = {"start",  "restart", "set",   "get",  "expect", "wait",     "clock",
+                                        "scene",  "targets", "texts", "tap",  "down",   "move",     "up",
+                                        "drag",   "wheel",   "key",   "type", "tilt",   "minimize", "restore",
+                                        "monkey", "errors",  "shot",  "size"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
 int run(Options options, std::istream& script, bool stopAtFailure) {
     std::unique_ptr<GameProcess> game;
     std::string line;
@@ -222,6 +232,8 @@ int run(Options options, std::istream& script, bool stopAtFailure) {
                     }
                 } else if (name == "clock" && !(game && game->running())) {
                     answer = fail("move the clock after start, or pass --clock");
+                } else if (!knownCommand(name)) {
+                    answer = fail("unknown command: " + name);
                 } else if (!game || !game->running()) {
                     answer = fail("the game is not started");
                 } else {

@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 namespace engine {
 
@@ -68,7 +69,21 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartFailure(std::string("Fernwick Tavi needs a display, and none was found: ") +
                                SDL_GetError());
+        // With no display SDL falls back on drivers that show nothing; only a driver asked for by
+        // name may be one of those.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        std::string name = driver ? driver : "";
+        if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw StartFailure(
+                "Fernwick Tavi needs a display, and none was found (DISPLAY and WAYLAND_DISPLAY "
+                "are not set).");
+        }
         SDL_InitSubSystem(SDL_INIT_SENSOR);
+        // From the moment a window may show, being told to stop saves and closes like the close button.
+        std::signal(SIGTERM, onStopSignal);
+        std::signal(SIGINT, onStopSignal);
         window_ = std::make_unique<Window>();
         window_->window =
             SDL_CreateWindow("Fernwick Tavi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -100,6 +115,20 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     currentHost = this;
     log.info("started: {} × {}{}, save in {}", screen().width, screen().height,
              options_.headless ? " (headless)" : ", " + device_->rendererName(), home.string());
+    switch (store_->start()) {
+    case platform::Store::Start::existing:
+        log.info("started from the existing save");
+        break;
+    case platform::Store::Start::newGame:
+        log.info("started a new game");
+        break;
+    case platform::Store::Start::fromGoodCopy:
+        log.info("started from the last good copy of the save");
+        break;
+    case platform::Store::Start::newAfterDamage:
+        log.info("started a new game: the save was damaged");
+        break;
+    }
 }
 
 Host::~Host() {
@@ -121,7 +150,7 @@ void Host::shutDown() {
     shutDown_ = true;
     engine_->world().broadcastQuit();
     if (onQuit) onQuit();
-    store_->flush();
+    if (store_->flush()) log.info("saved");
 }
 
 void Host::frame(float dt) {
@@ -138,6 +167,7 @@ void Host::resize(int width, int height) {
     } else {
         device_->resize(width, height);
     }
+    log.info("window resized to {} × {}", device_->width(), device_->height());
     screen().width = device_->width();
     screen().height = device_->height();
 }
@@ -160,6 +190,7 @@ void Host::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
+                log.info("window closed: saving and closing");
                 quit_ = true;
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {

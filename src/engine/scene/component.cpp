@@ -10,6 +10,9 @@ Component::Component(const Component& other)
 
 Component::~Component() {
     if (anchor_) anchor_->target = nullptr;
+    // A component that goes without having been disabled (made while its scene was taken down) must
+    // not stay in the per-frame lists.
+    if (live_ && object_ && !object_->world_->closing_) object_->world_->unlistLive(*this);
 }
 
 World& Component::world() const { return object_->world(); }

@@ -146,6 +146,7 @@ private:
     bool started_ = false;
     bool live_ = false; ///< enabled and in an active object: in the per-frame lists
     bool destroying_ = false;
+    bool destroyed_ = false; ///< onDestroy has run
     std::array<int, 3> slots_{-1, -1, -1};
 };
 

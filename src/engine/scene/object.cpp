@@ -3,15 +3,24 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+std::uint64_t treeVersionNow = 0;
+}
+
+std::uint64_t Object::treeVersion() { return treeVersionNow; }
 
 Object::Object(World& world, Scene* scene, std::string objectName)
     : name(std::move(objectName)), world_(&world), scene_(scene) {
     anchor_ = detail::newAnchor(this, "object");
+    ++treeVersionNow;
 }
 
 Object::~Object() {
+    ++treeVersionNow;
     anchor_->target = nullptr;
     children_.clear();
     components_.clear();
@@ -27,6 +36,7 @@ void Object::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    ++treeVersionNow;
     bool now = activeInHierarchy();
     if (pending_ || was == now) return;
     world_->setHierarchyActive(*this, now);
@@ -68,6 +78,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) throw std::logic_error("an object cannot become its own descendant");
+    ++treeVersionNow;
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
@@ -115,6 +126,7 @@ void Object::setSiblingIndex(int index) {
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < 0 || from == to) return;
+    ++treeVersionNow;
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -137,6 +149,13 @@ void Object::attachComponent(std::unique_ptr<Component> c, unsigned hooks,
     ref.hooks_ = hooks;
     ref.clone_ = clone;
     components_.push_back(std::move(c));
+    for (const Object* o = this; o; o = o->parent_) {
+        if (o->destroying_) {
+            // Added to something on its way out: it goes with it, never woken.
+            ref.destroying_ = true;
+            return;
+        }
+    }
     if (!pending_ && activeInHierarchy()) {
         ref.awoken_ = true;
         world_->guarded("awake", &ref, [&] { ref.awake(); });
@@ -154,7 +173,18 @@ Vec3 Object::position() const {
 }
 
 void Object::setPosition(Vec3 world) {
-    localPosition = parent_ ? parent_->worldMatrix().inverse().apply(world) : world;
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Affine m = parent_->worldMatrix();
+    if (std::fabs(m.determinant()) < 1e-12f) {
+        // A parent scaled to nothing (a panel popping in from zero) has no inverse: keep the place
+        // relative to its origin, so that the child is where it should be once the parent grows.
+        localPosition = {world.x - m.tx, world.y - m.ty, world.z - m.tz};
+        return;
+    }
+    localPosition = m.inverse().apply(world);
 }
 
 float Object::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     void setAsLastSibling();
     void setAsFirstSibling();
     bool isChildOf(const Object& ancestor) const;
+    /// Changes whenever any object is made, destroyed, shown, hidden or moved in its tree, so that
+    /// what a pass gathered from the tree can be kept while nothing changed.
+    static std::uint64_t treeVersion();
 
     // Components
     template <class T, class... Args>

@@ -82,6 +82,7 @@ World::World() {
 }
 
 World::~World() {
+    closing_ = true;
     World* previous = currentWorld;
     currentWorld = this;
     for (auto& t : tasks_)
@@ -130,24 +131,30 @@ void World::loadNow(const std::string& name) {
 
 void World::unloadAll() {
     unloadActive();
-    auto& roots = kept_->roots;
-    for (auto& r : roots)
-        if (!r->pending_ && r->activeInHierarchy()) setHierarchyActive(*r, false);
-    for (auto& r : roots) callOnDestroy(*r);
-    for (auto& r : roots) stopRoutinesOf(*r);
-    roots.clear();
-    compactLists();
+    tearDown(*kept_);
 }
 
 std::vector<Scene*> World::loadedScenes() { return {active_.get(), kept_.get()}; }
 
-void World::unloadActive() {
-    auto& roots = active_->roots;
-    for (auto& r : roots)
-        if (!r->pending_ && r->activeInHierarchy()) setHierarchyActive(*r, false);
-    for (auto& r : roots) callOnDestroy(*r);
-    for (auto& r : roots) stopRoutinesOf(*r);
-    active_->roots.clear();
+void World::unloadActive() { tearDown(*active_); }
+
+void World::tearDown(Scene& scene) {
+    // Handlers may create objects while a scene goes (a component that leaves something behind):
+    // walk by index, so that what they add is taken down too.
+    auto& roots = scene.roots;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        Object& r = *roots[i];
+        if (!r.pending_ && r.activeInHierarchy()) setHierarchyActive(r, false);
+        callOnDestroy(r);
+    }
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        auto stopAll = [&](auto& me, Object& x) -> void {
+            stopRoutinesOf(x);
+            for (std::size_t k = 0; k < x.children_.size(); ++k) me(me, *x.children_[k]);
+        };
+        stopAll(stopAll, *roots[i]);
+    }
+    roots.clear();
     compactLists();
 }
 
@@ -418,9 +425,21 @@ Object* World::findWithTag(std::string_view tag) {
 // ---- destruction -----------------------------------------------------------------------------
 
 void World::callOnDestroy(Object& o) {
-    for (auto& c : o.components_)
-        if (c->awoken_) guarded("onDestroy", c.get(), [&] { c->onDestroy(); });
-    for (auto& ch : o.children_) callOnDestroy(*ch);
+    o.destroying_ = true;
+    // By index: a handler may add components or children, which then go too.
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (c->live_) disableComponent(*c);
+        if (c->awoken_ && !c->destroyed_) {
+            c->destroyed_ = true;
+            guarded("onDestroy", c, [&] { c->onDestroy(); });
+        }
+    }
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        Object& ch = *o.children_[i];
+        if (!ch.pending_ && ch.activeInHierarchy()) setHierarchyActive(ch, false);
+        callOnDestroy(ch);
+    }
 }
 
 void World::stopRoutinesOf(const Object& o) {
@@ -446,7 +465,10 @@ void World::destroyNow(Object& o) {
 
 void World::destroyComponentNow(Component& c) {
     disableComponent(c);
-    if (c.awoken_) guarded("onDestroy", &c, [&] { c.onDestroy(); });
+    if (c.awoken_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        guarded("onDestroy", &c, [&] { c.onDestroy(); });
+    }
     for (auto& t : tasks_)
         if (t->root && t->owner.tryGet() == &c) cancelTask(*t);
     auto& list = c.object_->components_;
@@ -600,7 +622,7 @@ void World::finishTask(Task& t) {
 
 void World::stepTask(Task& t) {
     if (!t.root) return;
-    if (t.cancelled) {
+    if (t.cancelled || !t.owner) {
         finishTask(t);
         return;
     }

@@ -186,6 +186,7 @@ private:
     void callOnDestroy(Object& o);
     void enterScene(const std::string& name);
     void unloadActive();
+    void tearDown(Scene& scene);
     void compactLists();
     std::unique_ptr<Object> cloneTree(const Object& original, Scene* scene, Object* parent,
                                       std::vector<std::pair<Object*, Object*>>& pairs);
@@ -211,6 +212,7 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     std::uint64_t nextId_ = 1;
     bool building_ = false;
+    bool closing_ = false; ///< the world itself is going: nothing is unlisted one by one
 
     Time time_;
     Random random_;

@@ -21,21 +21,6 @@ namespace engine::text {
 
 namespace {
 
-/// Lines are broken between words; a word wider than the line is broken between its letters, so it
-/// still fits, and the block says so.
-bool brokeInsideAWord(PangoLayout* layout) {
-    int count = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
-    const char* text = pango_layout_get_text(layout);
-    for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
-        auto* line = static_cast<PangoLayoutLine*>(l->data);
-        if (line->start_index == 0) continue;
-        long chars = g_utf8_pointer_to_offset(text, text + line->start_index);
-        if (chars < count && !attrs[chars].is_line_break) return true;
-    }
-    return false;
-}
-
 // ---- fonts -------------------------------------------------------------------------------------
 
 /// The game's fonts, behind a fontconfig set-up of its own that knows no system fonts.
@@ -193,7 +178,7 @@ PangoLayout* makeLayout(const std::string& utf8, const Style& style, float maxWi
 
     if (style.wrap && maxWidth > 0) {
         pango_layout_set_width(layout, static_cast<int>(std::lround(maxWidth * scale * PANGO_SCALE)));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
     }
     // Pango mirrors left and right for a right-to-left paragraph; alignment here means the window's.
     bool rtl = startsRightToLeft(utf8);
@@ -293,7 +278,8 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
     block->lines = pango_layout_get_line_count(layout);
     block->unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
     block->rightToLeft = startsRightToLeft(utf8);
-    block->overflowsWidth = style.wrap && maxWidth > 0 && brokeInsideAWord(layout);
+    block->overflowsWidth =
+        style.wrap && maxWidth > 0 && logical.width > maxWidth * scale * PANGO_SCALE + PANGO_SCALE;
 
     constexpr int maxSide = 8192;
     if (w > 0 && h > 0 && w <= maxSide && h <= maxSide) {

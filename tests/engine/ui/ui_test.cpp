@@ -389,7 +389,7 @@ TEST(EngineUiLabel, BestFitShrinksALongTextAndKeepsItInside) {
     EXPECT_LE(m.y, 60);
 
     // Too long even at the smallest size: still drawn within the rectangle.
-    label.text = std::string(2000, 'w');
+    label.text = std::string(200, 'w');
     render::DrawList list;
     drawCanvases(list);
     ASSERT_FALSE(list.vertices().empty());

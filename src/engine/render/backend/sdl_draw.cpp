@@ -21,7 +21,8 @@ SDL_Rect pixelRect(const ClipRect& c) {
 
 } // namespace
 
-void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under) {
+void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under,
+              bool wholePixels) {
     // The background over what lies under it, straight alpha, as blending would leave it.
     Color bg = list.background();
     float a = clamp01(bg.a), ua = clamp01(under.a);
@@ -36,6 +37,13 @@ void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Color& c = vertices[i].color;
         scratch.colors[i] = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    }
+    if (wholePixels) {
+        scratch.positions.resize(vertices.size() * 2);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            scratch.positions[i * 2] = std::round(vertices[i].position.x);
+            scratch.positions[i * 2 + 1] = std::round(vertices[i].position.y);
+        }
     }
 
     bool clipping = false;
@@ -68,10 +76,12 @@ void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch
             scratch.indices[static_cast<std::size_t>(i)] = src[i] - b.firstVertex;
 
         const Vertex* v = vertices.data() + b.firstVertex;
-        if (SDL_RenderGeometryRaw(renderer, texture, &v->position.x, sizeof(Vertex),
-                                  scratch.colors.data() + b.firstVertex, sizeof(SDL_Color), &v->uv.x,
-                                  sizeof(Vertex), b.vertexCount, scratch.indices.data(), b.indexCount,
-                                  sizeof(int)) != 0) {
+        const float* xy = wholePixels ? scratch.positions.data() + static_cast<std::size_t>(b.firstVertex) * 2
+                                      : &v->position.x;
+        int xyStride = wholePixels ? static_cast<int>(2 * sizeof(float)) : static_cast<int>(sizeof(Vertex));
+        if (SDL_RenderGeometryRaw(renderer, texture, xy, xyStride, scratch.colors.data() + b.firstVertex,
+                                  sizeof(SDL_Color), &v->uv.x, sizeof(Vertex), b.vertexCount,
+                                  scratch.indices.data(), b.indexCount, sizeof(int)) != 0) {
             static bool told = false;
             if (!told) spdlog::warn("drawing a batch failed: {}", SDL_GetError());
             told = true;
@@ -105,7 +115,7 @@ Image SoftwareCanvas::draw(const DrawList& list, int width, int height) {
         }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    drawList(renderer_, list, scratch_, colors::clear);
+    drawList(renderer_, list, scratch_, colors::clear, true);
     SDL_RenderFlush(renderer_);
 
     Image out = Image::filled(width, height);

@@ -13,10 +13,14 @@ namespace engine::render::backend {
 struct DrawScratch {
     std::vector<SDL_Color> colors;
     std::vector<int> indices;
+    std::vector<float> positions; ///< snapped copies, for renderers that need whole pixels
 };
 
 /// Fills the target with the list's background over `under`, then draws the batches.
-void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under);
+/// `wholePixels` rounds every corner to a pixel first: SDL's software renderer draws neighbouring
+/// quads with float edges a pixel apart, which shows as seams in 9-sliced pictures.
+void drawList(SDL_Renderer* renderer, const DrawList& list, DrawScratch& scratch, Color under,
+              bool wholePixels = false);
 
 /// A surface with a software renderer on it, for drawing with no display.
 class SoftwareCanvas {
