@@ -32,6 +32,6 @@ public:
     /// The point `distance` to the left of the direction of travel, in the x-y plane; the curve point
     /// itself where the curve does not move.
     static engine::Vec3 GetParallelPoint(const Points& controlPoints, float t, float distance);
-    /// The length of the curve drawn as `segments` straight pieces.
+    /// The length of the curve drawn as `segments` straight segments.
     static float CalculateBezierCurveLength(const Points& controlPoints, int segments);
 };
