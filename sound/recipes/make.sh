@@ -7,8 +7,9 @@
 # sox filters, levels and encodes. Every run gives the same files.
 # Run from anywhere: sh sound/recipes/make.sh          (sound/recipes/tap.sh makes sound/ui/tap.ogg)
 set -eu
-# Keep sox to errors: the float WAVs from the synthesizer draw a harmless header warning.
-export SOX_OPTS=-V1
+# Keep sox to errors (the float WAVs from the synthesizer draw a harmless header warning), and let
+# its dither repeat from run to run.
+export SOX_OPTS="-V1 -R"
 here=$(cd "$(dirname "$0")" && pwd)
 sound="$here/.."
 font=/usr/share/sounds/sf2/FluidR3_GM.sf2
@@ -74,11 +75,12 @@ done
 python3 "$here/noises.py" "$tmp"
 
 finish click "$tmp/click.wav" 0.22 0.12
-finish refusal "$tmp/refusal.wav" 0.55 0.2
+finish refusal "$tmp/refusal.wav" 0.7 0.25
 finish achievement "$tmp/achievement.wav" 1.8 0.9
 # Coffee: the cup clinks on its saucer, then the vibraphone answers.
-sox "$tmp/cup.wav" "$tmp/cup2.wav" channels 2
-sox -m -v 0.25 "$tmp/cup2.wav" -v 1 "$tmp/coffee_tune.wav" "$tmp/coffee_success.wav" norm -6
+sox "$tmp/cup.wav" "$tmp/cup_level.wav" channels 2 norm -16
+sox "$tmp/coffee_tune.wav" "$tmp/coffee_tune_level.wav" norm -3
+sox -m -v 1 "$tmp/cup_level.wav" -v 1 "$tmp/coffee_tune_level.wav" "$tmp/coffee_success.wav" norm -6
 finish coffee_success "$tmp/coffee_success.wav" 1.2 0.6
 finish watering "$tmp/watering.wav" 1.6 0.4 reverb 20 50 50
 finish splash "$tmp/splash.wav" 0.8 0.25 reverb 15 50 40

@@ -118,7 +118,7 @@ def bubble(rng, radius_mm, seconds=0.05):
     phase = rng.uniform(0, 2 * math.pi)
     for i in range(n):
         t = i / RATE
-        f = f0 * (1 + 1.8 * t / seconds)
+        f = f0 * (1 + 0.6 * t / seconds)
         phase += 2 * math.pi * f / RATE
         rise = min(1.0, t / 0.0008)
         out.append(rise * math.exp(-t / tau) * math.sin(phase))
@@ -139,14 +139,15 @@ def watering(rng):
     """Water pouring from a can onto leaves and soil: a soft stream with droplets in it."""
     length = 1.6
     stream = biquad(biquad(noise(rng, length), "band", 1500, 0.6), "low", 4500)
-    # The stream flutters a little as the can tilts.
-    flutter = [0.6 + 0.25 * math.sin(2 * math.pi * 5.3 * i / RATE) + 0.15 * math.sin(2 * math.pi * 9.1 * i / RATE)
-               for i in range(len(stream))]
+    # The stream flutters a little, unevenly, as the can tilts and the water breaks on the leaves.
+    wobble = biquad(biquad(noise(rng, length), "low", 12), "low", 12)
+    depth = 0.5 / max(1e-9, max(abs(w) for w in wobble))
+    flutter = [0.7 + depth * w for w in wobble]
     stream = [s * f for s, f in zip(stream, flutter)]
     out = [0.35 * v for v in stream]
     t = 0.05
     while t < length - 0.1:
-        add(out, bubble(rng, rng.uniform(0.9, 2.4)), t, rng.uniform(0.08, 0.22))
+        add(out, bubble(rng, rng.uniform(1.2, 2.8)), t, rng.uniform(0.08, 0.22))
         t += rng.expovariate(70.0)
     out = envelope(out, 0.12, 10.0)
     return fade_out(out, 0.45)
@@ -167,7 +168,7 @@ def splash(rng):
     spray = envelope(biquad(biquad(noise(rng, 0.5), "band", 1800, 0.7), "low", 5000), 0.004, 0.09)
     add(out, spray, 0.01, 0.7)
     for _ in range(14):
-        add(out, bubble(rng, rng.uniform(1.0, 3.0)), rng.uniform(0.06, 0.55), rng.uniform(0.05, 0.2))
+        add(out, bubble(rng, rng.uniform(1.3, 3.2)), rng.uniform(0.06, 0.55), rng.uniform(0.05, 0.2))
     return fade_out(out, 0.2)
 
 
@@ -214,8 +215,14 @@ def pots_step(rng):
 
 def coin(rng, base):
     """One small coin landing on others: high, inharmonic, short partials."""
-    ratios = [(1.0, 1.0, 0.045), (1.52, 0.6, 0.035), (2.34, 0.45, 0.025), (2.95, 0.3, 0.018)]
-    sound = modes([(base * r * rng.uniform(0.99, 1.01), a, tau) for r, a, tau in ratios], 0.25)
+    ratios = [(1.0, 1.0, 0.045), (1.52, 0.6, 0.035), (2.34, 0.45, 0.025), (2.95, 0.3, 0.018),
+              (3.61, 0.22, 0.014), (4.43, 0.15, 0.010), (5.27, 0.1, 0.008)]
+    # Each mode is a close pair, as a coin is never quite round: the pair beats into a shimmer.
+    partials = []
+    for r, a, tau in ratios:
+        f = base * r * rng.uniform(0.99, 1.01)
+        partials += [(f, a, tau), (f * 1.004, 0.6 * a, tau * 0.8)]
+    sound = modes(partials, 0.25)
     tick = envelope(biquad(noise(rng, 0.01), "high", 3000), 0.0003, 0.0015)
     return add(sound, tick, 0.0, 0.4)
 
@@ -223,9 +230,9 @@ def coin(rng, base):
 def sale(rng):
     """A sale: two coins dropped into a little pouch of others."""
     out = silence(0.6)
-    add(out, coin(rng, 2350), 0.0, 1.0)
-    add(out, coin(rng, 2720), 0.085, 0.8)
-    add(out, coin(rng, 2500), 0.16, 0.45)
+    add(out, coin(rng, 1900), 0.0, 1.0)
+    add(out, coin(rng, 2230), 0.085, 0.8)
+    add(out, coin(rng, 2060), 0.16, 0.45)
     return fade_out(out, 0.15)
 
 
