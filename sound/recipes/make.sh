@@ -12,7 +12,7 @@ set -eu
 export SOX_OPTS="-V1 -R"
 here=$(cd "$(dirname "$0")" && pwd)
 sound="$here/.."
-font=/usr/share/sounds/sf2/FluidR3_GM.sf2
+font=/usr/share/sounds/sf2/default-GM.sf2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 rate=44100
@@ -84,10 +84,10 @@ sox -m -v 1 "$tmp/cup_level.wav" -v 1 "$tmp/coffee_tune_level.wav" "$tmp/coffee_
 finish coffee_success "$tmp/coffee_success.wav" 1.2 0.6
 finish watering "$tmp/watering.wav" 1.6 0.4 reverb 20 50 50
 finish splash "$tmp/splash.wav" 0.8 0.25 reverb 15 50 40
-finish page_turn "$tmp/page_turn.wav" 0.5 0.08 reverb 10 50 30
-finish shutter "$tmp/shutter.wav" 0.3 0.08 reverb 10 50 30
+finish page_turn "$tmp/page_turn.wav" 0.5 0.08 lowpass 5500 reverb 10 50 30
+finish shutter "$tmp/shutter.wav" 0.3 0.08 lowpass 7000 reverb 10 50 30
 finish pots_step "$tmp/pots_step.wav" 0.3 0.08 reverb 12 50 40
-finish sale "$tmp/sale.wav" 0.6 0.2 reverb 15 50 40
+finish sale "$tmp/sale.wav" 0.6 0.2 lowpass 7000 reverb 15 50 40
 
 # --- measures ------------------------------------------------------------------------------------
 # Length, peak, RMS, and the weighted loudness the effects were levelled to.
