@@ -35,14 +35,15 @@ std::unordered_map<std::string, std::string> readTable(const std::string& langNa
     auto text = platform::Files::readText(*path);
     if (!text) throw std::runtime_error("cannot read the language file " + path->string());
     auto json = nlohmann::json::parse(*text); // throws on bad JSON
-    const auto& items = json.at("items");
-    if (!items.is_array()) throw std::runtime_error(path->string() + ": \"items\" is not a list");
+    if (!json.at("items").is_array()) throw std::runtime_error(path->string() + ": \"items\" is not a list");
+    LocalizationDate file;
+    for (const auto& item : json.at("items"))
+        file.items.push_back({item.at("k").get<std::string>(), item.at("v").get<std::string>()});
     std::unordered_map<std::string, std::string> table;
-    table.reserve(items.size());
-    for (const auto& item : items) {
-        auto key = item.at("k").get<std::string>();
-        if (!table.emplace(key, item.at("v").get<std::string>()).second)
-            throw std::runtime_error(path->string() + ": the key \"" + key + "\" is given twice");
+    table.reserve(file.items.size());
+    for (auto& item : file.items) {
+        if (!table.emplace(item.k, std::move(item.v)).second)
+            throw std::runtime_error(path->string() + ": the key \"" + item.k + "\" is given twice");
     }
     return table;
 }

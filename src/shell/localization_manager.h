@@ -10,8 +10,21 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace shell {
+
+/// One text of a language file, and the file: {"items": [{"k": key, "v": text}, …]}.
+struct LocalizationItem {
+    std::string k;
+    std::string v;
+};
+struct LocalizationDate {
+    std::vector<LocalizationItem> items;
+};
+
+/// The listeners told when a language has been loaded.
+using ChangeLangText = engine::Signal<>;
 
 /// The scene's translator: the current language's table and the language choice.
 class LocalizationManager : public engine::Component {
@@ -27,7 +40,7 @@ public:
     /// The table of the current language; absent before the first load.
     std::optional<std::unordered_map<std::string, std::string>> localizedText;
     /// Raised after every successful load.
-    engine::Signal<> OnLanguageChanged;
+    ChangeLangText OnLanguageChanged;
 
     /// Copies the fonts to the class-wide slots and loads the stored language's table.
     void awake() override;
