@@ -58,7 +58,8 @@ TEST(DataItems, EveryItemHasAGroupAPictureNamesAndOneSource) {
 
             std::string source = item.value("source", "");
             EXPECT_TRUE(knownSource(source)) << source;
-            bool sold = source.rfind("C:", 0) == 0;
+            // Sold: every item of a task category, and the roofs the tutorial has the player buy.
+            bool sold = source.rfind("C:", 0) == 0 || source == "tutorial";
             EXPECT_EQ(sold, item.contains("price")) << "sold items, and only they, have a price";
             if (sold) {
                 int price = item["price"].get<int>();
