@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "shell/localized_text.h"
 
 class AlertTablo;
 class SpinLoadAnimation;
@@ -49,6 +50,8 @@ public:
     Ref<Object> audioSourceSFX; ///< the object whose audio sources are the shared sounds
 
     // ---- the shared references ----------------------------------------------------------------
+    /// The shared translator: toasts, card texts and notifications ask it for their texts.
+    inline static shell::LocalizedText localizedText;
     inline static Ref<AlertTablo> alertTabloStatic;
     inline static Ref<SpinLoadAnimation> spinLoadAnimation;
     inline static Ref<engine::ui::Canvas> canvasInvenatarStoreStatic;
