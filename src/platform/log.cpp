@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,9 +55,20 @@ std::shared_ptr<HookSink>& hookSink() {
 
 bool configured = false;
 
+/// What standard error shows: info and above, or what FT_LOG names (debug, info, warn, error).
+spdlog::level::level_enum terminalLevel() {
+    const char* want = std::getenv("FT_LOG");
+    if (!want) return spdlog::level::info;
+    std::string_view w(want);
+    if (w == "debug") return spdlog::level::debug;
+    if (w == "warn") return spdlog::level::warn;
+    if (w == "error") return spdlog::level::err;
+    return spdlog::level::info;
+}
+
 void install(std::shared_ptr<spdlog::sinks::sink> file) {
     auto err = std::make_shared<spdlog::sinks::stderr_sink_st>();
-    err->set_level(spdlog::level::info);
+    err->set_level(terminalLevel());
     std::vector<spdlog::sink_ptr> sinks{err, hookSink()};
     if (file) sinks.push_back(file);
     auto logger = std::make_shared<spdlog::logger>("game", sinks.begin(), sinks.end());

@@ -19,10 +19,21 @@ fs::path outputFolder() { return fs::path(FT_BUILD_DIR) / "widgets"; }
 
 namespace {
 
-/// build/widgets/data: the game's data with the test items added, made once a run.
+/// A folder of this test process's own, gone when it ends: tests run side by side in processes.
+struct ProcessFolder {
+    fs::path path = fs::temp_directory_path() / ("ft-widgets-data-" + std::to_string(::getpid()));
+    ProcessFolder() { fs::remove_all(path); }
+    ~ProcessFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+/// The game's data with the test items added, made once a process.
 fs::path dataFolder() {
+    static ProcessFolder folder;
     static fs::path data = [] {
-        fs::path out = outputFolder(), data = out / "data", source = out / "art";
+        fs::path data = folder.path / "data", source = folder.path / "art";
         fs::path game = fs::path(FT_BUILD_DIR) / "data";
         fs::create_directories(data / "art");
         fs::remove_all(source);

@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -36,6 +37,12 @@ Host& host() {
     if (!currentHost) throw std::logic_error("no game is running");
     return *currentHost;
 }
+
+bool hasHost() { return currentHost != nullptr; }
+
+void Host::setTargetFrameRate(int framesPerSecond) { frameRate_ = std::clamp(framesPerSecond, 10, 240); }
+
+void Host::setVsync(bool on) { device_->setVsync(on); }
 
 struct Host::Window {
     SDL_Window* window = nullptr;
@@ -81,6 +88,9 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
                 "are not set).");
         }
         SDL_InitSubSystem(SDL_INIT_SENSOR);
+        // From the moment a window may show, being told to stop saves and closes like the close button.
+        std::signal(SIGTERM, onStopSignal);
+        std::signal(SIGINT, onStopSignal);
         window_ = std::make_unique<Window>();
         window_->window =
             SDL_CreateWindow("Fernwick Tavi", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -112,6 +122,20 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     currentHost = this;
     log.info("started: {} × {}{}, save in {}", screen().width, screen().height,
              options_.headless ? " (headless)" : ", " + device_->rendererName(), home.string());
+    switch (store_->start()) {
+    case platform::Store::Start::existing:
+        log.info("started from the existing save");
+        break;
+    case platform::Store::Start::newGame:
+        log.info("started a new game");
+        break;
+    case platform::Store::Start::fromGoodCopy:
+        log.info("started from the last good copy of the save");
+        break;
+    case platform::Store::Start::newAfterDamage:
+        log.info("started a new game: the save was damaged");
+        break;
+    }
 }
 
 Host::~Host() {
@@ -133,7 +157,7 @@ void Host::shutDown() {
     shutDown_ = true;
     engine_->world().broadcastQuit();
     if (onQuit) onQuit();
-    store_->flush();
+    if (store_->flush()) log.info("saved");
 }
 
 void Host::frame(float dt) {
@@ -150,6 +174,7 @@ void Host::resize(int width, int height) {
     } else {
         device_->resize(width, height);
     }
+    log.info("window resized to {} × {}", device_->width(), device_->height());
     screen().width = device_->width();
     screen().height = device_->height();
 }
@@ -172,6 +197,7 @@ void Host::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
+                log.info("window closed: saving and closing");
                 quit_ = true;
             } else if (e.type == SDL_WINDOWEVENT) {
                 switch (e.window.event) {
@@ -204,7 +230,8 @@ void Host::run() {
         frame(dt);
         // The display's sync paces the loop; without it, hold to 60 frames a second.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 1.0 / 120) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000 * 0.9));
+        double frame = 1.0 / frameRate_;
+        if (spent < frame / 2) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000 * 0.9));
     }
     if (stopRequested) log.info("asked to stop: saving and closing");
     shutDown();

@@ -85,6 +85,12 @@ public:
     /// The game went to the background (minimised) or came back.
     void setPaused(bool paused);
 
+    /// Frames a second that the window's loop holds to when the display's sync does not pace it.
+    void setTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return frameRate_; }
+    /// One frame per screen refresh.
+    void setVsync(bool on);
+
     /// Called once when the game is closed, before the store is flushed.
     std::function<void()> onQuit;
 
@@ -106,9 +112,11 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool shutDown_ = false;
+    int frameRate_ = 60;
 };
 
 /// The running host; set while one exists.
 Host& host();
+bool hasHost();
 
 } // namespace engine

@@ -6,12 +6,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit.h"
 #include "engine/ui/label.h"
+#include "platform/log.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
+
+const platform::Log log{"Input"};
 
 /// Key names compare without case, the same in every locale.
 std::string folded(std::string s) {
@@ -147,6 +150,8 @@ void Input::press(int id, Vec2 window) {
     if (!textOwner_ && textReceiver_) endTextInput();
     s.pressed = target;
     s.over = target;
+    log.debug("press {} at {:.0f}, {:.0f} on {}", id, window.x, window.y,
+              target ? target->path() : "nothing");
     Touch t = touchAt(id, window, s);
     tell(target, &Component::onPress, t, "onPress");
     tell(target, &Component::onEnter, t, "onEnter");

@@ -49,6 +49,10 @@ Device::~Device() {
     }
 }
 
+void Device::setVsync(bool on) {
+    if (impl_->renderer) SDL_RenderSetVSync(impl_->renderer, on ? 1 : 0);
+}
+
 int Device::width() const { return impl_->width; }
 int Device::height() const { return impl_->height; }
 bool Device::headless() const { return impl_->renderer == nullptr; }

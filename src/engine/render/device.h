@@ -25,6 +25,8 @@ public:
     int width() const;
     int height() const;
     void resize(int width, int height);
+    /// One frame per screen refresh, or as fast as the loop runs; nothing for a headless device.
+    void setVsync(bool on);
     /// Takes the window's current drawable size (after the user resized it).
     void syncSize();
     bool headless() const;

@@ -22,11 +22,10 @@ void WorldPass::draw(DrawList& list, const Camera& camera, Vec2 windowSize) {
         if (&d->world() != world) continue;
         Affine m = d->object().worldMatrix();
         if (flat(m)) continue; // a zero scale draws nothing
-        entries_.push_back({d, m, &d->treeKey()});
+        entries_.push_back({d, d->sortingOrder, m, &d->treeKey()});
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        if (a.drawable->sortingOrder != b.drawable->sortingOrder)
-            return a.drawable->sortingOrder < b.drawable->sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.world.tz != b.world.tz) return a.world.tz > b.world.tz; // further back first
         return *a.key < *b.key;
     });

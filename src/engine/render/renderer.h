@@ -23,6 +23,7 @@ public:
 private:
     struct Entry {
         Drawable* drawable;
+        int sortingOrder; ///< copied, so that sorting reads only the entries
         Affine world;
         const Drawable::TreeKey* key;
     };

@@ -7,12 +7,20 @@
 
 namespace engine {
 
+namespace {
+std::uint64_t treeVersionNow = 0;
+}
+
+std::uint64_t Object::treeVersion() { return treeVersionNow; }
+
 Object::Object(World& world, Scene* scene, std::string objectName)
     : name(std::move(objectName)), world_(&world), scene_(scene) {
     anchor_ = detail::newAnchor(this, "object");
+    ++treeVersionNow;
 }
 
 Object::~Object() {
+    ++treeVersionNow;
     anchor_->target = nullptr;
     children_.clear();
     components_.clear();
@@ -28,6 +36,7 @@ void Object::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
+    ++treeVersionNow;
     bool now = activeInHierarchy();
     if (pending_ || was == now) return;
     world_->setHierarchyActive(*this, now);
@@ -69,6 +78,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) throw std::logic_error("an object cannot become its own descendant");
+    ++treeVersionNow;
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
@@ -116,6 +126,7 @@ void Object::setSiblingIndex(int index) {
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < 0 || from == to) return;
+    ++treeVersionNow;
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));

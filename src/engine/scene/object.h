@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     void setAsLastSibling();
     void setAsFirstSibling();
     bool isChildOf(const Object& ancestor) const;
+    /// Changes whenever any object is made, destroyed, shown, hidden or moved in its tree, so that
+    /// what a pass gathered from the tree can be kept while nothing changed.
+    static std::uint64_t treeVersion();
 
     // Components
     template <class T, class... Args>
@@ -121,12 +125,17 @@ private:
 // ---- templates -------------------------------------------------------------------------------
 
 namespace detail {
+/// Whether a class overrides a per-frame callback (a static of the same name hides it: no callback).
+template <class P>
+constexpr bool overrides() {
+    return std::is_member_function_pointer_v<P> && !std::is_same_v<P, void (Component::*)()>;
+}
 template <class T>
 unsigned hooksOf() {
     unsigned h = 0;
-    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= HookUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) h |= HookFixedUpdate;
-    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= HookLateUpdate;
+    if constexpr (overrides<decltype(&T::update)>()) h |= HookUpdate;
+    if constexpr (overrides<decltype(&T::fixedUpdate)>()) h |= HookFixedUpdate;
+    if constexpr (overrides<decltype(&T::lateUpdate)>()) h |= HookLateUpdate;
     return h;
 }
 template <class T>

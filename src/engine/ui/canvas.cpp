@@ -18,11 +18,8 @@ namespace {
 std::vector<Canvas*> enabledCanvases;
 std::uint64_t nextSequence = 1;
 
-void layoutTree(Object& o) {
-    for (std::size_t i = 0; i < o.children().size(); ++i) {
-        Object& ch = *o.children()[i];
-        if (ch.activeSelf()) layoutTree(ch);
-    }
+/// Lays out `o` after everything shown below it.
+void layoutNode(Object& o) {
     if (auto* f = o.find<ContentFitter>(); f && f->enabled()) f->fit();
     if (auto* g = o.find<LayoutGroup>(); g && g->enabled()) {
         g->arrange();
@@ -34,11 +31,43 @@ void layoutTree(Object& o) {
     }
 }
 
-void settleTree(Object& o) {
-    if (auto* r = o.find<Rect>()) r->settle();
-    for (std::size_t i = 0; i < o.children().size(); ++i) {
-        Object& ch = *o.children()[i];
-        if (ch.activeSelf()) settleTree(ch);
+void layoutTree(const detail::ShownTree& tree, int node) {
+    const auto& n = tree.nodes()[static_cast<std::size_t>(node)];
+    for (int i = n.first; i < n.first + n.count; ++i) layoutTree(tree, i);
+    layoutNode(*n.object);
+}
+
+void settleTree(const detail::ShownTree& tree, int node) {
+    const auto& n = tree.nodes()[static_cast<std::size_t>(node)];
+    if (auto* r = n.object->find<Rect>()) r->settle();
+    for (int i = n.first; i < n.first + n.count; ++i) settleTree(tree, i);
+}
+
+/// The shown trees of the canvases, gathered again only when the object tree changed: hidden objects
+/// then cost nothing from frame to frame.
+struct ShownTrees {
+    std::uint64_t version = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<detail::ShownTree> trees;
+};
+
+ShownTrees& shownTrees() {
+    static ShownTrees cache;
+    return cache;
+}
+
+/// Lays out every canvas; leaves the shown tree of canvas i of `canvases` in shownTrees().trees[i].
+void layoutAll(const std::vector<Canvas*>& canvases) {
+    auto& cache = shownTrees();
+    if (cache.canvases != canvases || cache.version != Object::treeVersion()) {
+        cache.canvases = canvases;
+        if (cache.trees.size() < canvases.size()) cache.trees.resize(canvases.size());
+        for (std::size_t i = 0; i < canvases.size(); ++i) cache.trees[i].gather(canvases[i]->object());
+        cache.version = Object::treeVersion();
+    }
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        layoutTree(cache.trees[i], 0);
+        settleTree(cache.trees[i], 0);
     }
 }
 
@@ -72,17 +101,17 @@ std::vector<Canvas*> Canvas::all() {
     return out;
 }
 
-void layoutCanvases() {
-    for (Canvas* c : Canvas::all()) {
-        layoutTree(c->object());
-        settleTree(c->object());
-    }
-}
+void layoutCanvases() { layoutAll(Canvas::all()); }
 
 void drawCanvases(render::DrawList& list) {
-    layoutCanvases();
+    std::vector<Canvas*> canvases = Canvas::all();
+    layoutAll(canvases);
     DrawWalker w(list);
-    for (Canvas* c : Canvas::all()) detail::walk(*c, w);
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        // A drawing that changed the tree leaves the rest to the plain walk.
+        bool current = shownTrees().version == Object::treeVersion();
+        detail::walk(*canvases[i], w, current ? &shownTrees().trees[i] : nullptr);
+    }
 }
 
 } // namespace engine::ui

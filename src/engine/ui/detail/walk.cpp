@@ -48,9 +48,11 @@ render::ClipRect intersect(const render::ClipRect& a, const render::ClipRect& b)
 
 struct Walk {
     Walker& walker;
+    const ShownTree* tree = nullptr;
     std::vector<const Object*> viewports; ///< of the scroll views met on the way down
 
-    void visit(Object& o, const Affine& toWindow, WalkState state) {
+    /// `node` is `o`'s place in the tree, when walking through one.
+    void visit(Object& o, int node, const Affine& toWindow, WalkState state) {
         if (auto* g = o.find<AlphaGroup>(); g && g->enabled()) {
             state.alpha *= g->alpha;
             state.interactable = state.interactable && g->interactable;
@@ -81,10 +83,19 @@ struct Walk {
             }
             walker.pushClip(state.clip);
         }
-        for (std::size_t i = 0; i < o.children().size(); ++i) {
-            Object& ch = *o.children()[i];
-            if (!ch.activeSelf()) continue;
-            visit(ch, toWindow * Affine::trs(ch.localPosition, ch.localRotation, ch.localScale), state);
+        auto visitChild = [&](Object& ch, int at) {
+            visit(ch, at, toWindow * Affine::trs(ch.localPosition, ch.localRotation, ch.localScale), state);
+        };
+        if (tree) {
+            const auto& nodes = tree->nodes();
+            const ShownTree::Node& n = nodes[static_cast<std::size_t>(node)];
+            for (int i = n.first; i < n.first + n.count; ++i)
+                visitChild(*nodes[static_cast<std::size_t>(i)].object, i);
+        } else {
+            for (std::size_t i = 0; i < o.children().size(); ++i) {
+                Object& ch = *o.children()[i];
+                if (ch.activeSelf()) visitChild(ch, -1);
+            }
         }
         if (r) walker.popClip();
         viewports.resize(viewportMark);
@@ -93,11 +104,29 @@ struct Walk {
 
 } // namespace
 
-void walk(Canvas& canvas, Walker& walker) {
+void ShownTree::gather(Object& root) {
+    nodes_.clear();
+    nodes_.push_back({&root});
+    expand(0);
+}
+
+void ShownTree::expand(int node) {
+    // Each node's shown children sit side by side, so a pass over them never touches a hidden one.
+    const Object& o = *nodes_[static_cast<std::size_t>(node)].object;
+    int first = static_cast<int>(nodes_.size());
+    for (const auto& ch : o.children())
+        if (ch->activeSelf()) nodes_.push_back({ch.get()});
+    int count = static_cast<int>(nodes_.size()) - first;
+    nodes_[static_cast<std::size_t>(node)].first = first;
+    nodes_[static_cast<std::size_t>(node)].count = count;
+    for (int i = first; i < first + count; ++i) expand(i);
+}
+
+void walk(Canvas& canvas, Walker& walker, const ShownTree* tree) {
     Object& root = canvas.object();
     if (!root.activeInHierarchy()) return;
-    Walk w{walker, {}};
-    w.visit(root, canvasToWindow() * root.worldMatrix(), WalkState{});
+    Walk w{walker, tree, {}};
+    w.visit(root, 0, canvasToWindow() * root.worldMatrix(), WalkState{});
 }
 
 bool isPassive(const Component& c) {

@@ -5,6 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/math.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 class Component;
@@ -39,8 +41,26 @@ public:
 Affine canvasToWindow();
 bool clipContains(const render::ClipRect& clip, Vec2 window);
 
-/// Walks one canvas in drawing order.
-void walk(Canvas& canvas, Walker& walker);
+/// The shown objects under a canvas, each with its shown children in order, gathered once so that the
+/// passes of one frame look at hidden objects only once. Valid until the tree changes.
+class ShownTree {
+public:
+    struct Node {
+        Object* object;
+        int first = 0; ///< its shown children are nodes [first, first + count)
+        int count = 0;
+    };
+    /// Gathers `root` (node 0) and everything shown below it.
+    void gather(Object& root);
+    const std::vector<Node>& nodes() const { return nodes_; }
+
+private:
+    void expand(int node);
+    std::vector<Node> nodes_;
+};
+
+/// Walks one canvas in drawing order; with `tree` (gathered from the canvas), through its nodes.
+void walk(Canvas& canvas, Walker& walker, const ShownTree* tree = nullptr);
 
 /// Whether a component only shapes or draws (rectangles, graphics, layouts, groups, masks): touches
 /// that land on an object with nothing else go up to the control or behaviour above it.

@@ -1,0 +1,106 @@
+#include "shell/localization_manager.h"
+
+#include "engine/app/host.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "shell/missing_text_key.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+namespace shell {
+
+Font LocalizationManager::Rus;
+Font LocalizationManager::Zhs;
+
+namespace {
+
+const platform::Log logger("Localization");
+
+constexpr std::array<std::string_view, 13> romanLanguages = {"ua_UA", "ru_RU", "en_US", "es_ES", "de_DE",
+                                                             "fr_FR", "it_IT", "pt_PT", "be_BY", "hu_HU",
+                                                             "pl_PL", "nl_NL", "sv_SE"};
+constexpr std::array<std::string_view, 3> eastAsianLanguages = {"Ja_JP", "ko_KR", "ZH_CN"};
+
+/// The language file parsed into a table; throws on a missing file, bad JSON or a key given twice.
+std::unordered_map<std::string, std::string> readTable(const std::string& langName) {
+    auto folder = platform::Files::dataFolder() / "Localization";
+    auto path = platform::Files::safeJoin(folder, langName + ".json");
+    if (!path) throw std::runtime_error("no language file can be named \"" + langName + "\"");
+    auto text = platform::Files::readText(*path);
+    if (!text) throw std::runtime_error("cannot read the language file " + path->string());
+    auto json = nlohmann::json::parse(*text); // throws on bad JSON
+    if (!json.at("items").is_array()) throw std::runtime_error(path->string() + ": \"items\" is not a list");
+    LocalizationDate file;
+    for (const auto& item : json.at("items"))
+        file.items.push_back({item.at("k").get<std::string>(), item.at("v").get<std::string>()});
+    std::unordered_map<std::string, std::string> table;
+    table.reserve(file.items.size());
+    for (auto& item : file.items) {
+        if (!table.emplace(item.k, std::move(item.v)).second)
+            throw std::runtime_error(path->string() + ": the key \"" + item.k + "\" is given twice");
+    }
+    return table;
+}
+
+} // namespace
+
+void LocalizationManager::awake() {
+    Rus = Ru;
+    Zhs = Zh;
+    currentLanguage = StoredLanguage();
+    LoadLocalizedText(currentLanguage);
+}
+
+void LocalizationManager::SetCurrentLanguage(const std::string& code) {
+    if (code.empty()) {
+        engine::host().store().setString("Language", "");
+        currentLanguage.clear();
+        return;
+    }
+    LoadLocalizedText(code);
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& langName) {
+    if (langName.empty()) return;
+    // Everything is read before anything changes, so that a pack that is not installed yet cannot
+    // leave the game with a language whose every lookup fails.
+    auto table = readTable(langName);
+    localizedText = std::move(table);
+    currentLanguage = langName;
+    engine::host().store().setString("Language", langName);
+    logger.info("language {} loaded, {} texts", langName, localizedText->size());
+    if (!OnLanguageChanged.empty()) OnLanguageChanged();
+}
+
+std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
+    if (StoredLanguage().empty()) return {};
+    if (localizedText) {
+        auto it = localizedText->find(key);
+        if (it != localizedText->end()) return it->second;
+    }
+    throw MissingTextKey(key);
+}
+
+Font LocalizationManager::GetFontLocalized() {
+    if (UsesRoman(StoredLanguage())) return Rus;
+    if (Zhs.empty()) Zhs = Font::Arial();
+    return Zhs;
+}
+
+std::string LocalizationManager::StoredLanguage() { return engine::host().store().getString("Language"); }
+
+bool LocalizationManager::IsEastAsian(const std::string& code) {
+    return std::find(eastAsianLanguages.begin(), eastAsianLanguages.end(), code) != eastAsianLanguages.end();
+}
+
+bool LocalizationManager::UsesRoman(const std::string& code) {
+    return std::find(romanLanguages.begin(), romanLanguages.end(), code) != romanLanguages.end();
+}
+
+} // namespace shell
