@@ -15,27 +15,37 @@ def paddle(x,y,rot,L,w):
             f'<path d="M0 {-L*0.42:.0f}C{w*0.5:.0f} {-L*0.55:.0f} {w*0.6:.0f} {-L*0.85:.0f} 0 {-L}C{w} {-L*0.9:.0f} {w} {-L*0.5:.0f} 0 {-L*0.42:.0f}Z" fill="{{leaf-shade}}"/>'
             f'<path d="M0 {-L*0.44:.0f}V{-L*0.97:.0f}" stroke="{{leaf-light}}" stroke-width="2.5"/></g>\n')
 b=''
-for x,y,r,L,w in ((-4,-60,-32,190,30),(4,-60,28,200,30),(0,-60,-8,230,32),(-2,-60,-55,150,26),(2,-60,52,160,26)):
+for x,y,r,L,w in ((-4,-60,-34,190,30),(4,-60,14,210,30),(0,-60,-12,230,32),(-2,-60,-58,150,26),(2,-60,30,150,26)):
     b+=paddle(x,y,r,L,w)
-b+=stem("M6 -60C10 -120 14 -170 20 -200",4)
-b+=('<g transform="translate(20 -200)"><path d="M0 0C20 -6 50 -4 66 4C44 8 20 8 0 0Z" fill="{leaf-shade}" stroke="{ink}" stroke-width="3"/>'
+b+=stem("M-6 -60C-10 -120 -14 -170 -20 -200",4)
+b+=('<g transform="translate(-20 -200) scale(-1 1)"><path d="M0 0C20 -6 50 -4 66 4C44 8 20 8 0 0Z" fill="{leaf-shade}" stroke="{ink}" stroke-width="3"/>'
     '<path d="M10 -2L2 -46L20 -6ZM22 -4L24 -50L32 -4ZM34 -2L50 -40L42 0Z" fill="{gold}" stroke="{ink}" stroke-width="3"/>'
     '<path d="M26 -4L40 -30L36 -2Z" fill="{teal}" stroke="{ink}" stroke-width="2.5"/></g>')
 b+=prizepot("scale(1.25)")
-W('4040.svg',svg("Bird of paradise: tall paddle leaves and an orange-and-blue crane-head flower, in a lilac prize pot with gold stars.","-130 -310 260 320",b,0.5))
+W('4040.svg',svg("Bird of paradise: tall paddle leaves and an orange-and-blue crane-head flower, in a lilac prize pot with gold stars.","-120 -310 220 320",b,0.45))
 
-# 4041 monstera: big split heart-shaped leaves with holes
+# 4041 monstera: heart-shaped leaves cut by slits from the edge and a row of holes by the midrib
+MN=[0]
 def mleaf(x,y,rot,s):
-    return (f'<g transform="translate({x} {y}) rotate({rot}) scale({s})">'
-      '<path d="M0 0C-40 -6 -62 -40 -56 -76C-50 -104 -24 -118 0 -112C24 -118 50 -104 56 -76C62 -40 40 -6 0 0Z" fill="{leaf-shade}" stroke="{ink}" stroke-width="4"/>'
-      '<g fill="none" stroke="{ink}" stroke-width="4"><path d="M-56 -60L-30 -56M-54 -86L-26 -74M56 -60L30 -56M54 -86L26 -74M-36 -20L-18 -28M36 -20L18 -28"/></g>'
-      '<g fill="{leaf-light}" opacity="0.0"></g>'
-      '<path d="M0 -4V-108" stroke="{leaf-light}" stroke-width="3"/>'
-      '<g fill="{ink}" opacity="0.7"><ellipse cx="-20" cy="-44" rx="6" ry="4"/><ellipse cx="22" cy="-46" rx="6" ry="4"/><ellipse cx="-18" cy="-80" rx="5" ry="3.5"/><ellipse cx="20" cy="-82" rx="5" ry="3.5"/></g></g>\n')
-b=stem("M-4 -60C-20 -100 -40 -130 -56 -150",5)+stem("M4 -60C20 -100 40 -124 56 -140",5)+stem("M0 -60C2 -110 0 -160 4 -190",5)
-b+=mleaf(-56,-150,-40,0.9)+mleaf(56,-140,42,0.9)+mleaf(4,-190,0,0.95)+mleaf(-20,-90,-70,0.6)
+    MN[0]+=1; k=MN[0]
+    sil="M0 -4C-24 2 -60 -24 -60 -62C-60 -100 -30 -122 0 -110C30 -122 60 -100 60 -62C60 -24 24 2 0 -4Z"
+    def quad(x1,y1,x2,y2,w):
+        l=math.hypot(x2-x1,y2-y1); nx=-(y2-y1)/l*w/2; ny=(x2-x1)/l*w/2
+        return f'M{x1+nx:.1f} {y1+ny:.1f}L{x2+nx:.1f} {y2+ny:.1f}L{x2-nx:.1f} {y2-ny:.1f}L{x1-nx:.1f} {y1-ny:.1f}Z'
+    def oval_(cx,cy,r,r2): return f'M{cx-r} {cy}a{r} {r2} 0 1 0 {2*r} 0a{r} {r2} 0 1 0 {-2*r} 0Z'
+    def mask(nm,w,r):  # everything but the slits and holes: an even-odd clip
+        d='M-90 -150H90V30H-90Z'+''.join(quad(sg*70,yy,sg*14,yy+dy,w) for sg in (-1,1) for yy,dy in ((-92,18),(-66,10),(-40,2),(-16,-6)))
+        d+=''.join(oval_(sg*22,yy,r,r*0.7) for sg in (-1,1) for yy in (-78,-52,-28))
+        return f'<clipPath id="{nm}{k}"><path d="{d}" clip-rule="evenodd"/></clipPath>'
+    return (f'<g transform="translate({x} {y}) rotate({rot}) scale({s})">{mask("mo",5,4)}{mask("mi",13,8)}'
+            f'<path d="{sil}" fill="{{ink}}" stroke="{{ink}}" stroke-width="8" clip-path="url(#mo{k})"/>'
+            f'<g clip-path="url(#mi{k})"><path d="{sil}" fill="{{leaf-shade}}"/><path d="M0 -4C24 2 60 -24 60 -62C60 -100 30 -122 0 -110Z" fill="{{leaf-shade}}"/>'
+            f'<path d="M0 -6C-20 -2 -54 -26 -54 -62C-54 -94 -28 -112 -4 -104Z" fill="{{leaf}}"/></g>'
+            '<path d="M0 -4V-108" stroke="{leaf-light}" stroke-width="3"/></g>\n')
+b=stem("M-4 -60C-20 -100 -40 -130 -56 -150",5)+stem("M4 -60C14 -100 30 -130 40 -150",5)+stem("M0 -60C2 -110 0 -160 4 -190",5)
+b+=mleaf(-20,-90,-70,0.6)+mleaf(-56,-150,-40,0.9)+mleaf(40,-150,30,0.85)+mleaf(4,-190,0,0.95)
 b+=prizepot("scale(1.25)")
-W('4041.svg',svg("Monstera: big heart-shaped leaves split and holed like lace, in a lilac prize pot with gold stars.","-120 -310 240 320",b,0.55))
+W('4041.svg',svg("Monstera: big heart-shaped leaves split and holed like lace, in a lilac prize pot with gold stars.","-120 -310 230 320",b,0.55))
 
 # 4160 moon cactus: a pink-orange grafted ball cactus on a green column
 b=('<path d="M-14 -60V-100H14V-60Z" fill="{leaf}" stroke="{ink}" stroke-width="3.5"/><path d="M4 -100V-60M-6 -100V-60" stroke="{leaf-shade}" stroke-width="2.5"/>'

@@ -66,12 +66,12 @@ def nflower(x,y,c,rot=0,s=1):
             '<path d="M0 -3L0 -14M-3 -2L-9 -8M3 -2L9 -8" stroke="{rose-shade}" stroke-width="1.8"/><circle r="4" fill="{gold-light}" stroke="{ink}" stroke-width="2"/></g>')
 above=nleaf(-20,-80,16)+nleaf(16,-86,18)+nleaf(-2,-96,14)+nflower(4,-112,"gold",0,0.8)
 below=''
-for sx,L in ((-1,1.1),(1,1.0),(-0.4,1.35),(0.45,1.25)):
+for sx,L in ((-0.75,1.1),(1,1.0),(-0.3,1.35),(0.45,1.25)):  # the left side kept short of the staghorn plaque
     x1=sx*60; y1=int(70*L)
     below+=trail(f'M{sx*22:.0f} -58C{sx*60:.0f} -60 {x1:.0f} -10 {x1:.0f} {y1}',3)
     below+=nleaf(x1+sx*6,y1-54,13)+nleaf(x1-sx*4,y1-14,12)
     below+=nflower(x1,y1+8,"rose-shade" if sx<0 else "gold",20*sx,0.8)
-below+=nflower(-40,-30,"gold",-20,0.75)+nflower(44,-20,"rose-shade",10,0.75)
+below+=nflower(-34,-30,"gold",-20,0.75)+nflower(44,-20,"rose-shade",10,0.75)
 W('4030.svg',hsvg("Trailing nasturtium: round shield-shaped leaves and gold and scarlet spurred flowers tumbling over a corded lilac prize pot.","-80 -10 160 270",hangpot(above,below)))
 
 # 4150 moth orchid: wide flat leaves, an arching spike of white-and-pink moth flowers on a stake

@@ -35,10 +35,10 @@ b=''
 for x,r,L in ((-10,-24,1.1),(10,22,1.0),(-4,-8,1.25),(6,10,0.95)):
     b+=f'<g transform="translate({x} -60) rotate({r})"><path d="M-7 0C-9 -60 -8 {-100*L:.0f} 0 {-120*L:.0f}C8 {-100*L:.0f} 9 -60 7 0Z" fill="{{leaf}}" stroke="{{ink}}" stroke-width="3.5"/><path d="M0 -4V{-110*L:.0f}" stroke="{{leaf-shade}}" stroke-width="3"/></g>'
 b+=stem("M0 -60V-290",9,"leaf")+'<path d="M-3 -70V-280" stroke="{leaf-light}" stroke-width="3"/>'
-b+=trumpet(-150)+trumpet(155)+trumpet(-65)+trumpet(70)
+b+=trumpet(-108)+trumpet(104)+trumpet(-40)+trumpet(44)
 b+='<path d="M-8 -292C-6 -306 6 -306 8 -292Z" fill="{leaf-shade}" stroke="{ink}" stroke-width="2.5"/>'
 b+=prizepot("scale(1.2)")
-W('4351.svg',svg("Amaryllis: a tall stout stalk crowned with four big scarlet trumpet flowers, long strap leaves below, in a lilac prize pot.","-120 -330 240 340",sc(0.8,b),0.4))
+W('4351.svg',svg("Amaryllis: a tall stout stalk crowned with four big scarlet trumpet flowers, long strap leaves below, in a lilac prize pot.","-100 -322 200 332",sc(0.74,b),0.4))
 
 # 4353 croton: stiff leathery leaves splashed gold and red along their veins
 def croton(x,y,rot,s,base,vein):

@@ -47,17 +47,17 @@ b=('<path d="M-60 -6H60V-14H-60Z" fill="{wood-shade}" stroke="{ink}" stroke-widt
    '<path d="M-56 -92L-50 -112H50L56 -92Z" fill="{lilac}" stroke="{ink}" stroke-width="4"/><path d="M34 -112H50L56 -92H40Z" fill="{lilac-shade}"/>'
    +star(-26,-102,0.45)+star(0,-102,0.5)+star(26,-102,0.45)+
    '<path d="M-48 -112C-20 -118 20 -118 48 -112" fill="none" stroke="{leaf}" stroke-width="5"/>')
-b+=('<path d="M-6 -114C-14 -140 4 -160 -10 -184C-20 -200 -40 -206 -62 -204M-6 -170C10 -186 30 -190 54 -196M-10 -184C-6 -206 4 -222 0 -244" fill="none" stroke="{ink}" stroke-width="18"/>'
-    '<path d="M-6 -114C-14 -140 4 -160 -10 -184C-20 -200 -40 -206 -62 -204M-6 -170C10 -186 30 -190 54 -196M-10 -184C-6 -206 4 -222 0 -244" fill="none" stroke="{wood-shade}" stroke-width="11"/>'
+b+=('<path d="M-6 -114C-14 -140 4 -160 -10 -184C-20 -200 -32 -206 -46 -204M-6 -170C10 -186 24 -190 40 -196M-10 -184C-6 -206 4 -222 0 -244" fill="none" stroke="{ink}" stroke-width="18"/>'
+    '<path d="M-6 -114C-14 -140 4 -160 -10 -184C-20 -200 -32 -206 -46 -204M-6 -170C10 -186 24 -190 40 -196M-10 -184C-6 -206 4 -222 0 -244" fill="none" stroke="{wood-shade}" stroke-width="11"/>'
     '<path d="M-4 -120C-8 -140 6 -156 -4 -176" fill="none" stroke="{wood-light}" stroke-width="3"/>')
 def pad(x,y,rx,ry):
     return (f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{{leaf-shade}}" stroke="{{ink}}" stroke-width="3.5"/>'
             f'<path d="M{x-rx*0.7:.0f} {y-ry*0.3:.0f}C{x-rx*0.3:.0f} {y-ry:.0f} {x+rx*0.3:.0f} {y-ry:.0f} {x+rx*0.7:.0f} {y-ry*0.3:.0f}" fill="none" stroke="{{leaf}}" stroke-width="6"/>'
             f'<path d="M{x-rx*0.5:.0f} {y-ry*0.5:.0f}h10" stroke="{{leaf-light}}" stroke-width="3"/>')
-b+=pad(-70,-214,38,18)+pad(56,-206,42,18)+pad(0,-256,46,22)+pad(-24,-184,22,11)
+b+='';b+=pad(-52,-214,32,16)+pad(44,-206,34,16)+pad(0,-256,42,21)+pad(-22,-182,20,10)
 # crescent lantern hangs from the right branch
-b+=('<path d="M40 -200V-170" stroke="{ink}" stroke-width="2.5"/><circle cx="40" cy="-156" r="22" fill="{gold-light}" opacity="0.35"/>'
-    '<path d="M44 -172A16 16 0 0 0 44 -140A20 20 0 0 1 44 -172Z" fill="{gold}" stroke="{ink}" stroke-width="3"/>'
+b+=('<path d="M34 -196V-170" stroke="{ink}" stroke-width="2.5"/><circle cx="34" cy="-156" r="22" fill="{gold-light}" opacity="0.35"/>'
+    '<path d="M38 -172A16 16 0 0 0 38 -140A20 20 0 0 1 38 -172Z" fill="{gold}" stroke="{ink}" stroke-width="3"/>'
     '<circle cx="-40" cy="-250" r="3" fill="{gold-light}"/><circle cx="60" cy="-240" r="2.5" fill="{gold-light}"/>')
 W('4112.svg',svg("Moonlit bonsai: a twisted little pine with cloud-shaped pads in a lilac star tray on a carved wooden stand, a gold crescent lantern on its branch.","-115 -290 230 300",b,0.45))
 
@@ -155,11 +155,11 @@ b+='<path d="M-34 -50C-30 -64 -18 -74 -4 -76" fill="none" stroke="{wood-light}" 
 W('4423.svg',svg("Crystal geode: a split rough stone whose hollow sparkles with lilac crystal points, set on a little wooden stand.","-50 -90 100 98",b,0.3))
 
 # 4462 brass telescope on a wooden tripod, pointing up at the roof window
-b=('<path d="M0 -120L-50 0M0 -120L46 0M0 -120L0 -6" fill="none" stroke="{ink}" stroke-width="12"/>'
-   '<path d="M0 -120L-50 0M0 -120L46 0M0 -120L0 -6" fill="none" stroke="{wood}" stroke-width="6"/>'
-   '<path d="M-34 -40L30 -40" stroke="{wood-shade}" stroke-width="4"/>'
-   '<circle cx="0" cy="-124" r="10" fill="{gold-shade}" stroke="{ink}" stroke-width="3"/>'
-   '<g transform="translate(0 -134) rotate(32)">'
+b=('<path d="M0 -96L-44 0M0 -96L40 0M0 -96L0 -6" fill="none" stroke="{ink}" stroke-width="12"/>'
+   '<path d="M0 -96L-44 0M0 -96L40 0M0 -96L0 -6" fill="none" stroke="{wood}" stroke-width="6"/>'
+   '<path d="M-28 -32L26 -32" stroke="{wood-shade}" stroke-width="4"/>'
+   '<circle cx="0" cy="-100" r="10" fill="{gold-shade}" stroke="{ink}" stroke-width="3"/>'
+   '<g transform="translate(0 -110) rotate(32)">'
    '<path d="M-50 -12H40V12H-50Z" fill="{gold}" stroke="{ink}" stroke-width="4"/>'
    '<path d="M-126 -17H-50V17H-126Z" fill="{gold}" stroke="{ink}" stroke-width="4"/>'
    '<path d="M-136 -20H-122V20H-136Z" fill="{gold-shade}" stroke="{ink}" stroke-width="3.5"/>'
@@ -167,5 +167,5 @@ b=('<path d="M0 -120L-50 0M0 -120L46 0M0 -120L0 -6" fill="none" stroke="{ink}" s
    '<path d="M-120 -10H-60M-44 -6H30" stroke="{gold-light}" stroke-width="4"/>'
    '<path d="M-126 8H-50M-50 6H40" stroke="{gold-shade}" stroke-width="4"/>'
    '<path d="M-90 -17V17M-70 -17V17" stroke="{wood-shade}" stroke-width="3"/>'
-   '</g>'+star(-40,-236,0.45)+star(-130,-240,0.3))
-W('4462.svg',svg("Brass telescope: a gleaming brass spyglass on a wooden tripod, tilted up at the stars.","-178 -300 266 310",sc(1.2,b),0.42))
+   '</g>'+star(-40,-212,0.45)+star(-130,-216,0.3))
+W('4462.svg',svg("Brass telescope: a gleaming brass spyglass on a wooden tripod, tilted up at the stars.","-178 -270 266 280",sc(1.2,b),0.42))

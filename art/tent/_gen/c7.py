@@ -92,7 +92,7 @@ b=('<path d="M-66 -20C-74 -60 -66 -104 -40 -112H40C66 -104 74 -60 66 -20C60 -4 4
    '<path d="M-8 -104H8" stroke="{gold}" stroke-width="4"/>'
    '<path d="M-50 -6V2M50 -6V2" stroke="{ink}" stroke-width="8"/><path d="M-50 -6V2M50 -6V2" stroke="{gold}" stroke-width="4"/>'
    +star(-50,-30,0.5)+star(50,-30,0.5))
-W('4172.svg',svg("Gamepad armchair: a plump lilac armchair shaped like a giant gamepad, a d-pad and four coloured buttons on its arms, gold feet.","-76 -126 152 136",b,0.66))
+W('4172.svg',svg("Gamepad armchair: a plump lilac armchair shaped like a giant gamepad, a d-pad and four coloured buttons on its arms, gold feet.","-66 -126 132 136",f'<g transform="scale(0.86 1)">{b}</g>',0.57))
 
 # 4272 space-pod chair: an egg-shaped pod on a gold stem, a cushioned hollow, portholes and an antenna
 b=('<path d="M-40 0C-30 -8 30 -8 40 0Z" fill="{gold}" stroke="{ink}" stroke-width="3.5"/><path d="M-6 -6V-24H6V-6Z" fill="{gold-shade}" stroke="{ink}" stroke-width="3"/>'
