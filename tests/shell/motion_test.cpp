@@ -14,6 +14,8 @@
 #include "shell/select_button.h"
 #include "shell/stat.h"
 
+#include "support/frames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,16 +24,8 @@ using namespace engine;
 
 namespace {
 
-struct Frames {
-    Engine engine;
-    World& w = engine.world();
-    Frames() {
-        w.addScene("Scene", [](Scene&) {});
-        w.loadNow("Scene");
-    }
-    void run(int frames = 1, float dt = 1.0f / 60) {
-        for (int i = 0; i < frames; ++i) engine.step(dt);
-    }
+struct Frames : testing_support::Frames {
+    Frames() : testing_support::Frames("Scene") {}
 };
 
 /// Counts its steps; may register another animatable from inside a step.

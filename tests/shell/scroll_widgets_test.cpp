@@ -9,21 +9,15 @@
 #include "shell/scroll_bar_pos_start.h"
 #include "shell/smooth_scrolling.h"
 
+#include "support/frames.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
-struct Frames {
-    Engine engine;
-    World& w = engine.world();
-    Frames() {
-        w.addScene("Scene", [](Scene&) {});
-        w.loadNow("Scene");
-    }
-    void run(int frames = 1, float dt = 1.0f / 60) {
-        for (int i = 0; i < frames; ++i) engine.step(dt);
-    }
+struct Frames : testing_support::Frames {
+    Frames() : testing_support::Frames("Scene") {}
 };
 } // namespace
 

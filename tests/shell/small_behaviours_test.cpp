@@ -17,6 +17,8 @@
 #include "shell/text_mooving.h"
 #include "shell/verolan_image.h"
 
+#include "support/frames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,16 +27,8 @@
 using namespace engine;
 
 namespace {
-struct Frames {
-    Engine engine;
-    World& w = engine.world();
-    Frames() {
-        w.addScene("SceneHome", [](Scene&) {});
-        w.loadNow("SceneHome");
-    }
-    void run(int frames = 1, float dt = 1.0f / 60) {
-        for (int i = 0; i < frames; ++i) engine.step(dt);
-    }
+struct Frames : testing_support::Frames {
+    Frames() : testing_support::Frames("SceneHome") {}
 };
 } // namespace
 
