@@ -67,34 +67,21 @@ std::string Palette::substitute(std::string_view text, const std::string& origin
     std::set<std::string, std::less<>> unknown;
     std::size_t i = 0;
     while (i < text.size()) {
-        // `{name}`
-        if (text[i] == '{') {
-            std::size_t end = i + 1;
-            while (end < text.size() && isNameChar(text[end])) ++end;
-            std::string_view name = text.substr(i + 1, end - i - 1);
-            if (end < text.size() && text[end] == '}' && isColourName(name)) {
-                if (const std::string* value = find(name))
-                    out += *value;
-                else
-                    unknown.emplace(name);
-                i = end + 1;
-                continue;
-            }
-        }
-        // `var(--name)`
-        if (text.compare(i, cssVar.size(), cssVar) == 0) {
-            std::size_t start = i + cssVar.size(), end = start;
+        // `{name}` and `var(--name)` name a palette colour the same way; only their brackets differ.
+        auto substitute = [&](std::size_t start, char close) {
+            std::size_t end = start;
             while (end < text.size() && isNameChar(text[end])) ++end;
             std::string_view name = text.substr(start, end - start);
-            if (end < text.size() && text[end] == ')' && isColourName(name)) {
-                if (const std::string* value = find(name))
-                    out += *value;
-                else
-                    unknown.emplace(name);
-                i = end + 1;
-                continue;
-            }
-        }
+            if (end >= text.size() || text[end] != close || !isColourName(name)) return false;
+            if (const std::string* value = find(name))
+                out += *value;
+            else
+                unknown.emplace(name);
+            i = end + 1;
+            return true;
+        };
+        if (text[i] == '{' && substitute(i + 1, '}')) continue;
+        if (text.compare(i, cssVar.size(), cssVar) == 0 && substitute(i + cssVar.size(), ')')) continue;
         out += text[i++];
     }
     if (!unknown.empty()) {

@@ -235,19 +235,27 @@ Physics::Impl::Impl() : world(toB2(Physics::defaultGravity)) {
     ground = world.CreateBody(&def);
 }
 
-void Physics::Impl::add(Collider& c) {
-    if (colliderStates.count(&c)) return;
-    colliderStates.emplace(&c, ColliderState{});
-    colliders.push_back(&c);
+namespace {
+/// Colliders, bodies and joints each join the world once, in order, with a state of their own.
+template <class T, class State>
+void join(std::vector<T*>& list, std::unordered_map<const T*, State>& states, T& member) {
+    if (states.emplace(&member, State{}).second) list.push_back(&member);
 }
+template <class T, class State>
+void leave(std::vector<T*>& list, std::unordered_map<const T*, State>& states, T& member) {
+    states.erase(&member);
+    list.erase(std::find(list.begin(), list.end(), &member));
+}
+} // namespace
+
+void Physics::Impl::add(Collider& c) { join(colliders, colliderStates, c); }
 
 void Physics::Impl::remove(Collider& c) {
     auto it = colliderStates.find(&c);
     if (it == colliderStates.end()) return;
     dropFixtures(it->second);
     if (it->second.ownBody) destroyBody(it->second.ownBody);
-    colliderStates.erase(it);
-    colliders.erase(std::find(colliders.begin(), colliders.end(), &c));
+    leave(colliders, colliderStates, c);
 
     // Whatever it touched hears at once that it has gone.
     std::uint64_t id = c.anchor()->id;
@@ -267,11 +275,7 @@ void Physics::Impl::remove(Collider& c) {
     deliver(exits);
 }
 
-void Physics::Impl::add(Body& b) {
-    if (bodyStates.count(&b)) return;
-    bodyStates.emplace(&b, BodyState{});
-    bodies.push_back(&b);
-}
+void Physics::Impl::add(Body& b) { join(bodies, bodyStates, b); }
 
 void Physics::Impl::remove(Body& b) {
     auto it = bodyStates.find(&b);
@@ -281,22 +285,16 @@ void Physics::Impl::remove(Body& b) {
         b.angularVelocity_ = body->GetAngularVelocity() * degreesPerRadian;
         destroyBody(body);
     }
-    bodyStates.erase(it);
-    bodies.erase(std::find(bodies.begin(), bodies.end(), &b));
+    leave(bodies, bodyStates, b);
 }
 
-void Physics::Impl::add(HingeJoint& j) {
-    if (jointStates.count(&j)) return;
-    jointStates.emplace(&j, JointState{});
-    joints.push_back(&j);
-}
+void Physics::Impl::add(HingeJoint& j) { join(joints, jointStates, j); }
 
 void Physics::Impl::remove(HingeJoint& j) {
     auto it = jointStates.find(&j);
     if (it == jointStates.end()) return;
     if (it->second.joint) world.DestroyJoint(it->second.joint);
-    jointStates.erase(it);
-    joints.erase(std::find(joints.begin(), joints.end(), &j));
+    leave(joints, jointStates, j);
 }
 
 void Physics::Impl::destroyBody(b2Body* body) {
