@@ -65,7 +65,7 @@ Item itemOf(const json& j, std::string_view location) {
             ItemPart part;
             part.picture = p.at("picture").get<std::string>();
             if (p.contains("at")) part.at = pointOf(p["at"]);
-            if (p.contains("order")) part.order = p["order"].get<int>();
+            part.order = p.value("order", 0);
             i.parts.push_back(std::move(part));
         }
     }

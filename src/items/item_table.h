@@ -43,8 +43,8 @@ struct SlotGroup {
 /// One picture of an item that is drawn in several pieces.
 struct ItemPart {
     std::string picture;
-    MapPoint at;              ///< from the item's own place
-    std::optional<int> order; ///< its own drawing order, else the item's
+    MapPoint at;   ///< from the item's own place
+    int order = 0; ///< added to the item's drawing order
 };
 
 /// How an item's picture sits on a store card; items without one are fitted to the card's box.

@@ -80,7 +80,7 @@ engine::Object& mapObject(engine::Object& view, const items::LocationTable& tabl
         else
             piece = &childAt(o, static_cast<int>(k));
         piece->localPosition = {part.at.x, part.at.y, 0};
-        addPicture(*piece, part.picture, part.order.value_or(order));
+        addPicture(*piece, part.picture, order + part.order);
     }
     return o;
 }

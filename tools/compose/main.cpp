@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     auto& world = engine.world();
     world.addScene("Location", [&](engine::Scene& s) { scenes::buildLocation(s, location); });
     world.loadNow("Location");
+    engine.step(1.0f / 60); // the sprite list starts and shows a new game's items; the picks follow
     auto lists = world.findAllOfType<placement::SpriteList>();
     auto table = items::LocationTable::read(location);
     if (lists.empty() || table.items.empty()) {
