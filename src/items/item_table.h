@@ -40,7 +40,7 @@ struct SlotGroup {
     bool contains(int id) const { return id >= first && id <= last; }
 };
 
-/// One picture of an item that is drawn in several pieces.
+/// One picture of an item that is drawn in several parts.
 struct ItemPart {
     std::string picture;
     MapPoint at;   ///< from the item's own place
@@ -62,7 +62,7 @@ struct Item {
     std::string source;          ///< "S", "C:tree", "A:home-decor/3", "T12", "D1", "V:Ch4/4", "P3", ...
     std::optional<int> price;    ///< coins, for the items the store sells
     std::string picture;         ///< the whole picture, as cards and the map draw it
-    std::vector<ItemPart> parts; ///< the map's pieces, when the item is drawn in several
+    std::vector<ItemPart> parts; ///< the pictures the map draws, when the item is drawn in several
     std::optional<MapPoint> at;  ///< its own place, when it differs from its group's
     std::optional<int> order;    ///< its own drawing order
     std::map<std::string, std::string> names; ///< by language code

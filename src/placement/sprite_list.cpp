@@ -92,7 +92,7 @@ void SpriteListHome::ReloadSprites() {
             if (!o) continue;
             o->setActive(true);
             if (n >= 560 && n <= 579) {
-                // A roof is drawn in four pieces, two levels down.
+                // A roof is drawn in four parts, two levels down.
                 for (auto [a, b] : {std::pair{0, 0}, {1, 0}, {1, 1}, {2, 0}})
                     placement::tint(o->child(a).child(b), bright);
             } else {

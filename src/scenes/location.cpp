@@ -25,8 +25,8 @@ constexpr float viewRest = -95;
 constexpr engine::Vec2 dragSize{60, 30};
 constexpr float dragDepth = 5;
 
-/// The child path of a piece named "<picture>_<a>_<b>": children a, then b. Roofs are laid out so.
-std::optional<std::pair<int, int>> pieceSlot(const std::string& picture) {
+/// The child path of a part named "<picture>_<a>_<b>": children a, then b. Roofs are laid out so.
+std::optional<std::pair<int, int>> partSlot(const std::string& picture) {
     auto last = picture.rfind('_');
     if (last == std::string::npos || last == 0) return std::nullopt;
     auto before = picture.rfind('_', last - 1);
@@ -74,13 +74,13 @@ engine::Object& mapObject(engine::Object& view, const items::LocationTable& tabl
     }
     for (std::size_t k = 0; k < item.parts.size(); ++k) {
         const auto& part = item.parts[k];
-        engine::Object* piece = nullptr;
-        if (auto slot = pieceSlot(part.picture))
-            piece = &childAt(childAt(o, slot->first), slot->second);
+        engine::Object* holder = nullptr;
+        if (auto slot = partSlot(part.picture))
+            holder = &childAt(childAt(o, slot->first), slot->second);
         else
-            piece = &childAt(o, static_cast<int>(k));
-        piece->localPosition = {part.at.x, part.at.y, 0};
-        addPicture(*piece, part.picture, order + part.order);
+            holder = &childAt(o, static_cast<int>(k));
+        holder->localPosition = {part.at.x, part.at.y, 0};
+        addPicture(*holder, part.picture, order + part.order);
     }
     return o;
 }
