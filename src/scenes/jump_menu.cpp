@@ -94,6 +94,7 @@ Object& postcard(Object& row, const Place& p, float x, Ref<Object> panel, Ref<Sw
     widgets::stretch(picture.object(), 12, 10, 12, 12);
     auto& name = widgets::addLabel(face, "Name", "", t.caption);
     widgets::place(name.object(), {0.5f, 0}, {0, 14}, {cardSize.x - 24, 60});
+    name.style.wrap = false; // one line, shrunk to fit: a second one would run off the card
     widgets::fitWithin(name);
     translated(name, p.key);
 
