@@ -1,35 +1,148 @@
-// The first scene: the camera and the interface that the game's other scenes build on.
+// The first scene. Everything in it is kept across loads except the camera manager, which replaces
+// this scene with the home as soon as it is made: the services and registries, the camera, the HUD,
+// the menus, the toast, the curtain and the sound.
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
-#include "engine/ui/rect.h"
+#include "scenes/curtain.h"
+#include "scenes/hud.h"
+#include "scenes/jump_menu.h"
 #include "scenes/scenes.h"
+#include "scenes/settings.h"
+#include "scenes/toast.h"
+#include "shell/alert_tablo.h"
+#include "shell/audio_source_initialize.h"
+#include "shell/camera_follow.h"
+#include "shell/camera_manager.h"
+#include "shell/change_for_locations_in.h"
+#include "shell/covert_image_in_ui.h"
+#include "shell/localization_manager.h"
+#include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
+#include "shell/music_controller.h"
+#include "shell/pool_object.h"
+#include "shell/save_system.h"
+#include "shell/screenshot_capture.h"
+#include "shell/spin_load_animation.h"
+#include "shell/stat.h"
+#include "shell/tag_not_destroed.h"
+#include "shell/vibration_manager.h"
+#include "shell/volume_value.h"
+
+#include <array>
 
 namespace scenes {
 
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using Source = engine::audio::AudioSource;
+
+/// The shared effects, in the order of the shared sound slots; the shutter follows them.
+constexpr std::array<const char*, 9> effects{"sfx/click",    "sfx/refusal",        "sfx/achievement",
+                                             "sfx/watering", "sfx/coffee_success", "sfx/pots_step",
+                                             "sfx/sale",     "sfx/splash",         "sfx/page_turn"};
+
+Object& kept(engine::Scene& scene, const char* name) {
+    auto& o = scene.create(name);
+    o.add<TagNotDestroed>();
+    return o;
+}
+
+Object& canvasRoot(engine::Scene& scene, const char* name, int order) {
+    auto& o = kept(scene, name);
+    o.add<engine::ui::Canvas>().order = order;
+    return o;
+}
+
+} // namespace
+
 void buildBootstrap(engine::Scene& scene) {
-    auto& camera = scene.create("Main Camera");
-    camera.localPosition = {0, -100, -10};
-    camera.add<engine::render::Camera>();
+    // Services that others read as soon as they are made.
+    auto& services = kept(scene, "Services");
+    services.add<shell::SaveSystem>();
+    services.add<shell::CovertImageInUI>();
+    services.add<shell::VibrationManager>();
+    auto& translator = kept(scene, "LocalizationManager");
+    translator.tag = shell::LocalizationManager::Tag;
+    translator.add<shell::LocalizationManager>();
 
-    auto& canvas = scene.create("Canvas");
-    canvas.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder;
+    auto& cameraObject = kept(scene, "Main Camera");
+    cameraObject.localPosition = {0, -100, -10};
+    auto& camera = cameraObject.add<engine::render::Camera>();
+    camera.halfHeight = 5;
+    cameraObject.add<ChangeForLocationsIn>().camera = camera;
 
-    auto& backdrop = canvas.addChild("Backdrop");
-    engine::ui::Rect::of(backdrop).fillParent();
-    backdrop.add<engine::ui::Image>().color = engine::hex("#a7cfcc");
+    // Sound: the music loop, and the shared effects with the shutter after them.
+    auto& music = kept(scene, "Audio Source");
+    auto& loop = music.add<Source>();
+    loop.setSound("music/main");
+    loop.setLoop(true);
+    loop.setPlayOnEnable(true);
+    auto& musicVolume = music.add<VolumeValue>();
+    music.add<MusicController>().audioSource = loop;
+    auto& sfx = kept(scene, "Audio SFX");
+    for (const char* name : effects) sfx.add<Source>().setSound(name);
+    auto& shutter = sfx.add<Source>();
+    shutter.setSound("sfx/shutter");
+    sfx.add<AudioSourceInitialize>();
+    auto& effectsVolume = sfx.add<VolumeValue>();
 
-    auto& title = canvas.addChild("Title");
-    auto& rect = engine::ui::Rect::of(title);
-    rect.anchorMin = {0, 0.5f};
-    rect.anchorMax = {1, 0.5f};
-    rect.sizeDelta = {0, 160};
-    auto& label = title.add<engine::ui::Label>();
-    label.text = "Fernwick Tavi";
-    label.style.size = 96;
-    label.color = engine::hex("#4b3328");
+    // The photo's own camera, off until a photo is taken.
+    auto& photoObject = kept(scene, "Photo Camera");
+    photoObject.localPosition = {0, -100, -10};
+    auto& photoCamera = photoObject.add<engine::render::Camera>();
+    photoCamera.halfHeight = 5;
+    photoCamera.setEnabled(false);
+    auto& photographer = services.add<ScreenshotCapture>();
+    photographer.screenshotCamera = photoCamera;
+    photographer.pup = shutter;
+
+    // The HUD, then the menus over it (jump menu, settings), the toast and the curtain.
+    Ref<ScreenshotCapture> photo(photographer);
+    auto& hudCanvas = canvasRoot(scene, "HUD Canvas", engine::ui::Canvas::hudOrder);
+    Hud hud = buildHud(hudCanvas, {.takePhoto = [photo] {
+                           if (CameraFollow::Instance) CameraFollow::Instance->StopAllCouratine();
+                           if (auto* p = photo.tryGet()) p->CaptureScreenshot();
+                       }});
+    auto& menus = canvasRoot(scene, "Menu Canvas", engine::ui::Canvas::panelOrder);
+    JumpMenu jump = buildJumpMenu(menus, hud.root);
+    Settings settings = buildSettings(menus, musicVolume, effectsVolume, hud.root);
+    auto& toast = buildToast(scene);
+    auto& curtain = buildCurtain(scene);
+
+    // The HUD's buttons outlive this function: give them copies of what they open.
+    {
+        auto& mapButton = hud.mapButton->get<engine::ui::Button>();
+        mapButton.onClick.add(mapButton, [jump] { openJumpMenu(jump); });
+        Ref<Object> hudRoot = hud.root;
+        auto& settingsButton = hud.root->findPath("Right/Settings")->get<engine::ui::Button>();
+        settingsButton.onClick.add(settingsButton, [settings, hudRoot] {
+            if (auto* h = hudRoot.tryGet()) h->setActive(false);
+            openSettings(settings);
+        });
+    }
+
+    // The registries.
+    auto& registry = services.add<PoolObject>();
+    registry.alertTablo = toast;
+    registry.loadAnimation = curtain;
+    registry.JumpMenue = jump.holder;
+    registry.JumpMenueButton = hud.mapButton;
+    registry.StoreMenue = hud.storeMenu;
+    registry.AchivementFavicon = hud.achievementBadge;
+    registry.BookFavicon = hud.bookBadge;
+    auto& stat = services.add<Stat>();
+    stat.anim = jump.transition;
+    stat.panel = hud.root;
+
+    kept(scene, "Scene Loader").add<ManagerLoaderInventarAndStoreSceneOrSceneAlbom>();
+
+    // Not kept: it hands over to the home.
+    scene.create("Camera Manager").add<CameraManager>();
 }
 
 } // namespace scenes

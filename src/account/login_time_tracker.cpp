@@ -1,0 +1,18 @@
+#include "account/login_time_tracker.h"
+
+#include "engine/app/host.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace {
+const platform::Log trackerLog{"LoginTimeTracker"};
+} // namespace
+
+void LoginTimeTracker::TrackMoney() {
+    std::int64_t money = engine::hasHost() ? engine::host().store().getInt("Money", 0) : 0;
+    trackerLog.debug("money {}", money);
+}
+
+void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
+    trackerLog.debug("locationbought {}", locationname);
+}

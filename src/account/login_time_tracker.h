@@ -1,0 +1,14 @@
+#pragma once
+/// LoginTimeTracker: the catalogue of the game's own analytics events. Until the event queue is in
+/// place, each event is written to the log at debug level and goes no further.
+
+#include <string>
+
+class LoginTimeTracker {
+public:
+    // Events
+    /// "money": the coin balance after a change.
+    static void TrackMoney();
+    /// "locationbought": a location bought, by the name of the object that sold it.
+    static void TrackBoughtLocation(const std::string& locationname);
+};

@@ -1,0 +1,163 @@
+#include "scenes/settings.h"
+
+#include "engine/app/host.h"
+#include "engine/ui/button.h"
+#include "platform/store.h"
+#include "shell/btn_switch_lang.h"
+#include "shell/close_game.h"
+#include "shell/localization_manager.h"
+#include "shell/localized_text.h"
+#include "shell/volume_value.h"
+#include "widgets/kit.h"
+
+#include <array>
+
+namespace scenes {
+
+namespace {
+
+using engine::Object;
+using engine::Ref;
+namespace ui = engine::ui;
+
+constexpr float sheetWidth = 1000;
+constexpr float sheetHeight = 760;
+constexpr float labelWidth = 300;
+constexpr float rowHeight = 110;
+
+struct Language {
+    const char* code; ///< the button's name: the language it picks
+    const char* label;
+};
+constexpr std::array<Language, 2> languages{{{"en_US", "English"}, {"ru_RU", "Русский"}}};
+
+/// Keeps the settings' controls showing what is stored: the volumes and the chosen language.
+class SettingsView : public engine::Component {
+public:
+    Ref<ui::Slider> music, effects;
+    std::vector<widgets::PillButton> languageButtons;
+
+    void refresh() {
+        auto& store = engine::host().store();
+        if (auto* s = music.tryGet())
+            s->setValueWithoutNotify(store.getFloat("VolumeMusic", VolumeValue::VolumeMusic));
+        if (auto* s = effects.tryGet())
+            s->setValueWithoutNotify(store.getFloat("VolumeSFX", VolumeValue::VolumeSFX));
+        markLanguage(shell::LocalizationManager::StoredLanguage());
+    }
+
+    void markLanguage(const std::string& code) {
+        for (auto& b : languageButtons)
+            widgets::setPillLook(b,
+                                 b.root->name == code ? widgets::PillLook::Gold : widgets::PillLook::Paper);
+    }
+
+    void onEnable() override { refresh(); }
+};
+
+Object& row(Object& content, const char* name, int index, const char* key) {
+    const auto& t = widgets::theme();
+    auto& r = content.addChild(name);
+    widgets::place(r, {0.5f, 1}, {0, -index * (rowHeight + t.gap)}, {sheetWidth - 2 * t.padding, rowHeight});
+    auto& label = widgets::addLabel(r, "Label", "", t.heading);
+    label.style.align = engine::text::HAlign::Left;
+    widgets::place(label.object(), {0, 0.5f}, {0, 0}, {labelWidth, rowHeight});
+    widgets::fitWithin(label);
+    label.object().add<shell::LocalizedText>(key);
+    return r;
+}
+
+} // namespace
+
+Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> effects, Ref<Object> hud) {
+    const auto& t = widgets::theme();
+    auto& root = canvas.addChild("Settings");
+    widgets::stretch(root, 0, 0, 0, 0);
+    Ref<Object> self(root);
+    auto close = [self, hud] {
+        if (auto* o = self.tryGet()) o->setActive(false);
+        if (auto* h = hud.tryGet()) h->setActive(true);
+    };
+
+    auto& dim = widgets::addImage(root, "Backdrop", "");
+    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
+    widgets::stretch(dim.object(), 0, 0, 0, 0);
+    auto& dimButton = dim.object().add<ui::Button>();
+    dimButton.pressedScale = 1;
+    dimButton.onClick.add(close);
+
+    auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
+    sheet.root->name = "Sheet";
+    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
+    auto& title = widgets::addLabel(*sheet.root, "Title", "", t.title);
+    widgets::place(title.object(), {0.5f, 1}, {0, -44},
+                   {sheetWidth - 2 * (t.minTouch + t.padding), t.title.size * 1.4f});
+    widgets::fitWithin(title);
+    title.object().add<shell::LocalizedText>("SettingsTitle");
+
+    auto& body = sheet.root->addChild("Body");
+    widgets::stretch(body, t.padding, t.padding, t.padding, 170);
+    auto& view = root.add<SettingsView>();
+    const float controlWidth = sheetWidth - 2 * t.padding - labelWidth - t.gap;
+
+    // Volumes: stored at once, heard at the next physics step.
+    auto& musicRow = row(body, "Music", 0, "SettingsMusic");
+    auto musicSlider = widgets::slider(
+        musicRow, {.value = VolumeValue::VolumeMusic, .width = controlWidth, .onChanged = [music](float v) {
+                       if (auto* m = music.tryGet()) m->SetVolumeMusic(v);
+                   }});
+    widgets::place(*musicSlider.root, {1, 0.5f}, {0, 0}, musicSlider.rect->sizeDelta);
+    view.music = musicSlider.slider;
+    auto& effectsRow = row(body, "Sounds", 1, "SettingsSounds");
+    auto effectsSlider = widgets::slider(
+        effectsRow, {.value = VolumeValue::VolumeSFX, .width = controlWidth, .onChanged = [effects](float v) {
+                         if (auto* e = effects.tryGet()) e->SetVolumeSFX(v);
+                     }});
+    widgets::place(*effectsSlider.root, {1, 0.5f}, {0, 0}, effectsSlider.rect->sizeDelta);
+    view.effects = effectsSlider.slider;
+
+    // Languages: each button is named by the code it picks and labelled in its own language.
+    auto& languageRow = row(body, "Language", 2, "Language");
+    const float pillWidth = (controlWidth - t.gap) / 2;
+    float x = 0;
+    Ref<SettingsView> viewRef(view);
+    for (const auto& l : languages) {
+        const std::string code = l.code;
+        auto pill = widgets::pillButton(languageRow, {.text = l.label,
+                                                      .look = widgets::PillLook::Paper,
+                                                      .width = pillWidth,
+                                                      .onClick = [viewRef, code] {
+                                                          if (auto* v = viewRef.tryGet())
+                                                              v->markLanguage(code);
+                                                      }});
+        pill.root->name = code;
+        pill.root->add<shell::BtnSwitchLang>();
+        widgets::place(*pill.root, {1, 0.5f}, {-(controlWidth - pillWidth) + x, 0}, pill.rect->sizeDelta);
+        view.languageButtons.push_back(pill);
+        x += pillWidth + t.gap;
+    }
+
+    // Quitting: tagged so that random play leaves it alone.
+    // The label is sized for the longer of its two texts, then translated.
+    auto quit = widgets::pillButton(
+        body,
+        {.text = "Выйти из игры", .look = widgets::PillLook::Paper, .icon = "hud/icon_quit", .width = 460});
+    quit.root->name = "Quit";
+    quit.root->tag = "Quit";
+    widgets::place(*quit.root, {0.5f, 0}, {0, 0}, quit.rect->sizeDelta);
+    quit.label->object().add<shell::LocalizedText>("SettingsQuit");
+    auto& closer = quit.root->add<CloseGame>();
+    Ref<CloseGame> closerRef(closer);
+    quit.button->onClick.add([closerRef] {
+        if (auto* c = closerRef.tryGet()) c->Close();
+    });
+
+    root.setActive(false);
+    return {root};
+}
+
+void openSettings(const Settings& s) {
+    if (auto* o = s.root.tryGet()) o->setActive(true);
+}
+
+} // namespace scenes

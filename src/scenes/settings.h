@@ -1,0 +1,23 @@
+#pragma once
+/// The settings panel: music and effects volumes, the language, and quitting the game.
+
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+
+class VolumeValue;
+
+namespace scenes {
+
+struct Settings {
+    engine::Ref<engine::Object> root; ///< shown to open the panel
+};
+
+/// Builds the (hidden) panel under `canvas`. The sliders store their volumes through `music` and
+/// `effects`; `hud` is hidden while the panel is open.
+Settings buildSettings(engine::Object& canvas, engine::Ref<VolumeValue> music,
+                       engine::Ref<VolumeValue> effects, engine::Ref<engine::Object> hud);
+
+/// Shows the panel with the stored volumes and language.
+void openSettings(const Settings& settings);
+
+} // namespace scenes

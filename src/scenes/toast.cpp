@@ -1,0 +1,65 @@
+// The board's children follow AlertTablo's order: 0 the toast (its child 0 the text), 1 the popup
+// (0 icon, 1 target, 2 bar, the current value at 0/0/0/0 under the bar).
+
+#include "scenes/toast.h"
+
+#include "engine/render/assets.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scrollbar.h"
+#include "shell/alert_tablo.h"
+#include "shell/tag_not_destroed.h"
+#include "widgets/kit.h"
+
+namespace scenes {
+
+AlertTablo& buildToast(engine::Scene& scene) {
+    namespace ui = engine::ui;
+    const auto& t = widgets::theme();
+    auto& canvas = scene.create("Toast Canvas");
+    canvas.add<ui::Canvas>().order = ui::Canvas::toastOrder;
+    canvas.add<TagNotDestroed>();
+    auto& board = canvas.addChild("Board");
+    widgets::stretch(board, 0, 0, 0, 0);
+
+    // 0: the toast, a paper pill that lets touches through
+    auto& toast = board.addChild("Toast");
+    widgets::place(toast, {0.5f, 1}, {0, -40}, {900, 110});
+    auto& face = toast.add<ui::Image>();
+    face.setSprite(engine::render::assets().sprite("ui/pill_paper"));
+    face.type = ui::Image::Type::Sliced;
+    face.takesTouches = false;
+    auto& text = widgets::addLabel(toast, "Text", "", t.body);
+    widgets::stretch(text.object(), t.labelInset, 14, t.labelInset, 14);
+    widgets::fitWithin(text);
+    toast.setActive(false);
+
+    // 1: the achievement popup
+    auto& popup = board.addChild("Achievement");
+    widgets::place(popup, {0.5f, 1}, {0, -40}, {760, 300});
+    auto& sheet = popup.add<ui::Image>();
+    sheet.setSprite(engine::render::assets().sprite("ui/panel"));
+    sheet.type = ui::Image::Type::Sliced;
+    sheet.takesTouches = false;
+    auto& icon = widgets::addImage(popup, "Icon", "");
+    icon.takesTouches = false;
+    widgets::place(icon.object(), {0, 0.5f}, {40, 0}, {220, 220});
+    auto& target = widgets::addLabel(popup, "Target", "", t.heading);
+    widgets::place(target.object(), {1, 1}, {-40, -40}, {420, 70});
+    auto& track = widgets::addImage(popup, "Bar", "ui/slider_track");
+    widgets::place(track.object(), {1, 0}, {-40, 60}, {420, 60});
+    auto& bar = track.object().add<ui::Scrollbar>();
+    auto& handle = widgets::addImage(track.object(), "Fill", "ui/slider_fill");
+    widgets::stretch(handle.object(), 0, 0, 0, 0);
+    bar.handle = &ui::Rect::of(handle.object());
+    auto& a = handle.object().addChild("Value");
+    widgets::stretch(a, 0, 0, 0, 0);
+    auto& b = a.addChild("Shown");
+    widgets::stretch(b, 0, 0, 0, 0);
+    auto& value = widgets::addLabel(b, "Number", "", t.caption);
+    widgets::stretch(value.object(), 0, 0, 0, 0);
+    popup.setActive(false);
+
+    return board.add<AlertTablo>();
+}
+
+} // namespace scenes
