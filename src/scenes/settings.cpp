@@ -141,7 +141,7 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
     // The label is sized for the longer of its two texts, then translated.
     auto quit = widgets::pillButton(
         body,
-        {.text = "Выйти из игры", .look = widgets::PillLook::Paper, .icon = "hud/icon_quit", .width = 460});
+        {.text = "Выйти из игры", .look = widgets::PillLook::Paper, .icon = "hud/icon_quit", .width = 580});
     quit.root->name = "Quit";
     quit.root->tag = "Quit";
     widgets::place(*quit.root, {0.5f, 0}, {0, 0}, quit.rect->sizeDelta);
