@@ -1,5 +1,14 @@
 // The item tables under data/items: every item of a location stands in one of its groups, has a picture,
-// a name in each shipped language and one way of being had, and the rules of the catalogue hold.
+// a map object, a name in each shipped language and one way of being had, and the rules of the
+// catalogue hold.
+#include "../shell/shell_fixture.h"
+#include "engine/app/host.h"
+#include "engine/render/sprite_renderer.h"
+#include "items/item_table.h"
+#include "placement/map_picture.h"
+#include "placement/sprite_list.h"
+#include "scenes/location.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -86,6 +95,126 @@ TEST(DataItems, EveryItemHasAGroupAPictureNamesAndOneSource) {
         }
     }
     EXPECT_GT(tables, 0);
+}
+
+/// A headless game whose data folder holds the built item tables and art.
+struct LocationGame : shell::testing::ShellHost {
+    LocationGame() {
+        for (const char* folder : {"items", "art"})
+            fs::create_directory_symlink(fs::path(FT_BUILD_DIR) / "data" / folder, data / folder);
+    }
+    /// The map table of `location`'s scene, loaded as the game loads it.
+    const placement::SpriteList::Table& load(int location) {
+        show([location](engine::Scene& s) { scenes::buildLocation(s, location); });
+        auto lists = host->world().findAllOfType<placement::SpriteList>();
+        if (lists.size() != 1) throw std::runtime_error("a location has one sprite list");
+        return lists.front()->SpritesAll;
+    }
+};
+
+/// The pictures an item's map object draws, by the path of the child that draws each.
+std::map<std::string, std::string> picturesOf(const engine::Object& o) {
+    std::map<std::string, std::string> out;
+    auto walk = [&](auto& self, const engine::Object& at, const std::string& path) -> void {
+        if (auto* p = at.find<placement::MapPicture>()) out[path] = p->picture;
+        for (int k = 0; k < at.childCount(); ++k)
+            self(self, at.child(k), path.empty() ? at.child(k).name : path + "/" + at.child(k).name);
+    };
+    walk(walk, o, "");
+    return out;
+}
+
+TEST(DataItems, EveryItemHasAHiddenMapObjectThatDrawsItsPictures) {
+    LocationGame game;
+    for (int location = 0; location < items::locationCount; ++location) {
+        SCOPED_TRACE(location);
+        auto table = items::LocationTable::read(location);
+        const auto& map = game.load(location);
+        for (const auto& item : table.items) {
+            SCOPED_TRACE(item.id);
+            ASSERT_LE(static_cast<std::size_t>(item.id), map.size());
+            const auto& ref = map[static_cast<std::size_t>(item.id - 1)];
+            ASSERT_TRUE(ref);
+            engine::Object& o = *ref;
+            EXPECT_EQ(o.name, std::to_string(item.id));
+            EXPECT_EQ(o.parent()->name, item.flower ? "Flower " + std::to_string(item.id) : "View");
+            if (item.flower) {
+                EXPECT_EQ(o.parent()->parent()->name, "View");
+            }
+            EXPECT_TRUE(o.find<engine::render::SpriteRenderer>() == nullptr) << "pictures sit on children";
+
+            auto pictures = picturesOf(o);
+            if (item.id >= 560 && item.id <= 579) {
+                std::set<std::string> at;
+                for (auto& [path, picture] : pictures) at.insert(path);
+                EXPECT_EQ(at, (std::set<std::string>{"0/0", "1/0", "1/1", "2/0"}));
+            } else {
+                for (auto& [path, picture] : pictures)
+                    EXPECT_EQ(path.find('/'), std::string::npos) << "on a direct child: " << path;
+            }
+            EXPECT_EQ(pictures.size(), std::max<std::size_t>(item.parts.size(), 1));
+            for (auto& [path, picture] : pictures)
+                EXPECT_TRUE(engine::render::assets().exists(picture)) << picture;
+
+            // The sprite list shows a new game's starters, and only them.
+            EXPECT_EQ(o.activeSelf(), item.starter);
+        }
+        // Shown, each draws its own picture.
+        for (const auto& item : table.items) map[static_cast<std::size_t>(item.id - 1)]->setActive(true);
+        game.frames();
+        for (const auto& item : table.items)
+            for (auto* sprite : map[static_cast<std::size_t>(item.id - 1)]
+                                    ->findAllInChildren<engine::render::SpriteRenderer>())
+                EXPECT_TRUE(sprite->sprite() && sprite->sprite()->width > 4) << item.id;
+    }
+    EXPECT_TRUE(game.host->world().errors().entries.empty());
+}
+
+// The decoration counter of a location counts its placed items, at most one to a group; so the fifth
+// tier is in reach when that many groups have a member that a player starts with or can buy.
+TEST(DataItems, EachLocationsFifthDecorationTierCanBeReachedWithStartersAndSoldItems) {
+    const int fifthTier[items::locationCount] = {23, 28, 45, 40, 35};
+    for (int location = 0; location < items::locationCount; ++location) {
+        SCOPED_TRACE(location);
+        auto table = items::LocationTable::read(fs::path(FT_SOURCE_DIR) / "data/items" /
+                                                    (std::string(items::locationName(location)) + ".json"),
+                                                location);
+        int reachable = 0;
+        for (const auto& g : table.groups) {
+            bool had = false;
+            for (const auto& item : table.items)
+                had = had || (g.contains(item.id) && (item.starter || item.sold()));
+            reachable += had;
+        }
+        EXPECT_GE(reachable, fifthTier[location]);
+    }
+}
+
+// The catalogue the store reads is the tables' prices, and nothing else: a reward on sale would be a
+// reward for nothing.
+TEST(DataItems, TheBuiltCatalogueSellsExactlyTheItemsWithAPrice) {
+    std::ifstream in(fs::path(FT_BUILD_DIR) / "data/Items/Products.json");
+    ASSERT_TRUE(in);
+    std::map<int, int> catalogue;
+    json file = json::parse(in);
+    for (auto& p : file.at("products")) {
+        int key = p.at("key").get<int>();
+        EXPECT_TRUE(catalogue.emplace(key, p.at("value").at(0).get<int>()).second) << key << " twice";
+    }
+    std::map<int, int> priced;
+    for (int location = 0; location < items::locationCount; ++location) {
+        auto table = items::LocationTable::read(fs::path(FT_SOURCE_DIR) / "data/items" /
+                                                    (std::string(items::locationName(location)) + ".json"),
+                                                location);
+        for (const auto& item : table.items) {
+            if (item.price) priced[item.id] = *item.price;
+            bool reward = item.source.find_first_of("ATDVP") == 0 || item.id == 3860;
+            if (reward) {
+                EXPECT_FALSE(item.sold()) << item.id;
+            }
+        }
+    }
+    EXPECT_EQ(catalogue, priced);
 }
 
 } // namespace
