@@ -45,7 +45,7 @@ private:
 void lilyPad(engine::Object& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 offset,
              float size, engine::Color color) {
     auto& pad = widgets::addImage(parent, name, "ui/round_button");
-    pad.color = color;
+    pad.color = {color.r, color.g, color.b, 0.5f};
     pad.takesTouches = false;
     pad.preserveAspect = true;
     widgets::place(pad.object(), anchor, offset, {size, size});

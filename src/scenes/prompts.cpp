@@ -75,6 +75,9 @@ widgets::PillButton action(const PromptParts& p, const std::string& key, std::fu
     auto pill = widgets::pillButton(*p.content, {.text = " ", .width = 460, .onClick = clicked});
     pill.root->name = key;
     widgets::place(*pill.root, {0.5f, 0}, {0, widgets::theme().pillHeight * 0.5f}, pill.rect->sizeDelta);
+    // The label is made before its language's text: give it the pill's width to fit into.
+    const auto& t = widgets::theme();
+    widgets::stretch(pill.label->object(), t.labelInset, 0, t.labelInset, 0);
     translate(*pill.label, key);
     widgets::fitWithin(*pill.label);
     return pill;
