@@ -8,6 +8,7 @@
 #include <sys/random.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <map>
 #include <sstream>
@@ -25,20 +26,56 @@ bool isId(std::string_view s) {
     return true;
 }
 
-std::string newId() {
-    unsigned char bytes[16] = {};
+void randomBytes(unsigned char* bytes, std::size_t size) {
     std::size_t got = 0;
-    while (got < sizeof bytes) {
-        ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    while (got < size) {
+        ssize_t n = getrandom(bytes + got, size - got, 0);
         if (n <= 0) break;
         got += std::size_t(n);
     }
+}
+
+std::string firstLine(const fs::path& file) {
+    auto text = Files::readText(file);
+    if (!text) return {};
+    std::string line = text->substr(0, text->find('\n'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+std::string newId() {
+    unsigned char bytes[16] = {};
+    randomBytes(bytes, sizeof bytes);
     std::string out;
     for (unsigned char b : bytes) out += fmt::format("{:02x}", b);
     return out;
 }
 
 } // namespace
+
+std::string Device::newGuid() {
+    unsigned char b[16] = {};
+    randomBytes(b, sizeof b);
+    b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40); // version 4: random
+    b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80); // the standard variant
+    std::string out;
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        out += fmt::format("{:02x}", b[i]);
+    }
+    return out;
+}
+
+std::string Device::model() {
+    std::string m = firstLine("/sys/devices/virtual/dmi/id/product_name");
+    return m.empty() ? "PC" : m;
+}
+
+std::string Device::name() {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || host[0] == 0) return "Device";
+    return host;
+}
 
 std::string Device::id() {
     // One id per persistent folder, read once per run.

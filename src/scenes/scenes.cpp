@@ -1,12 +1,16 @@
 #include "scenes/scenes.h"
 
+#include "scenes/home_startup.h"
 #include "scenes/location.h"
 
 namespace scenes {
 
 void registerAll(engine::World& world) {
     world.addScene("Bootstrap", buildBootstrap);
-    world.addScene("SceneHome", [](engine::Scene& s) { buildLocation(s, 0); });
+    world.addScene("SceneHome", [](engine::Scene& s) {
+        buildLocation(s, 0);
+        buildHomeStartup(s);
+    });
     world.addScene("SceneCafe", [](engine::Scene& s) { buildLocation(s, 1); });
     world.addScene("SceneGard", [](engine::Scene& s) { buildLocation(s, 2); });
     world.addScene("SceneStore", [](engine::Scene& s) { buildLocation(s, 3); });

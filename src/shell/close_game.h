@@ -1,10 +1,10 @@
 #pragma once
-/// CloseGame: the control that quits the game.
+/// CloseGame: a control that quits the game (the settings' quit button).
 
 #include "engine/scene/component.h"
 
 class CloseGame : public engine::Component {
 public:
-    /// Ends the game after this frame.
-    void Close();
+    /// Saves and asks the program to end.
+    static void Close();
 };

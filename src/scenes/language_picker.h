@@ -1,0 +1,20 @@
+#pragma once
+/// The first-run language picker: a full-screen page in Tavi's greens with one button per language,
+/// labelled in that language. Picking one loads its texts, ends the first run and shows the HUD; there
+/// is no way past it without a language.
+
+#include "engine/scene/object.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace scenes {
+
+/// The languages offered: code and the fixed label in the language itself.
+const std::vector<std::pair<std::string, std::string>>& pickerLanguages();
+
+/// Builds the picker under `parent`, filling it; its language buttons are named by their codes.
+engine::Object& buildLanguagePicker(engine::Object& parent);
+
+} // namespace scenes
