@@ -152,8 +152,11 @@ public:
             return ok();
         }
         if (n == "scene") {
+            // `scene NAME` also checks that NAME is the scene shown.
+            std::string shown = host_->world().activeSceneName();
+            if (!w.empty() && w[0] != shown) return fail("the scene is " + shown + ", not " + w[0]);
             json a = ok();
-            a["name"] = host_->world().activeSceneName();
+            a["name"] = shown;
             return a;
         }
         if (n == "targets") {
