@@ -279,6 +279,7 @@ public:
     }
 
     void quit() { host_.reset(); }
+    bool quitRequested() const { return host_ && host_->quitRequested(); }
 
 private:
     engine::Input& input() { return host_->input(); }
@@ -467,11 +468,21 @@ int runChild(const Options& options, int inFd, int outFd) {
             answer(out, a);
             return 0;
         }
+        json a;
         try {
-            answer(out, session->handle(*cmd));
+            a = session->handle(*cmd);
         } catch (const std::exception& e) {
-            answer(out, fail(e.what()));
+            a = fail(e.what());
         }
+        // A quit control ends this run as the window's loop would: saved, and the driver told.
+        if (session->quitRequested()) {
+            a["quit"] = true;
+            a["clock"] = session->clockText();
+            session->quit();
+            answer(out, a);
+            return 0;
+        }
+        answer(out, a);
     }
     session->quit();
     return 0;

@@ -152,6 +152,8 @@ public:
     }
 
     bool running() const { return pid_ > 0; }
+    /// The game ended by itself after answering.
+    void finishAfterQuit() { finish(); }
 
 private:
     void finish() {
@@ -242,6 +244,11 @@ int run(Options options, std::istream& script, bool stopAtFailure) {
             } catch (const std::exception& e) {
                 answer = fail(e.what());
             }
+        }
+        // The game quit itself (a quit control): the run is over, and `start` begins the next one.
+        if (answer.value("quit", false) && game) {
+            if (answer.contains("clock")) options.clock = answer["clock"].get<std::string>();
+            game->finishAfterQuit();
         }
         std::cout << answer.dump() << std::endl;
         if (!answer.value("ok", false)) {

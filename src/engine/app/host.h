@@ -77,6 +77,8 @@ public:
     /// the process is asked to stop. Saves on the way out.
     void run();
     void requestQuit() { quit_ = true; }
+    /// The game asked to end (a quit control); the window's loop stops after this frame.
+    bool quitRequested() const { return quit_; }
 
     /// The window as it was last drawn (rasterised on demand when there is no window).
     render::Image capture();
