@@ -13,6 +13,9 @@
 class BuyLocation : public engine::Component {
 public:
     static constexpr const char* keySuffix = "BuyLocation";
+    /// The two flags that the tasks, the talks and the cloud copy read.
+    static constexpr const char* storeKey = "StoreBuyLocation";
+    static constexpr const char* chillKey = "ChillBuyLocation";
 
     // Set on the scene object
     int price = 0;                     ///< in coins

@@ -56,9 +56,10 @@ TEST_F(ShellLocationPurchase, PaysOnlyWithEnoughCoinsAndOnlyOnce) {
         store().removeAll();
         store().setInt("Money", c.money);
         build(2000);
+        ASSERT_EQ(BuyLocation::key(card->name), BuyLocation::storeKey);
         for (int i = 0; i < c.taps; ++i) seller->Buy();
         EXPECT_EQ(store().getInt("Money"), c.moneyAfter) << c.money;
-        EXPECT_EQ(store().has("StoreBuyLocation"), c.bought) << c.money;
+        EXPECT_EQ(store().has(BuyLocation::storeKey), c.bought) << c.money;
         EXPECT_EQ(locked(*card), !c.bought) << c.money;
         EXPECT_EQ(locked(*second), !c.bought) << c.money;
     }
@@ -79,7 +80,8 @@ TEST_F(ShellLocationPurchase, AnUnlockPassNeverOpensALockedButton) {
 }
 
 TEST_F(ShellLocationPurchase, APurchaseShowsOnEveryScreenTheNextTimeItAppears) {
-    store().setInt("ChillBuyLocation", 1);
+    ASSERT_EQ(BuyLocation::key("Chill"), BuyLocation::chillKey);
+    store().setInt(BuyLocation::chillKey, 1);
     StoreButtonsBuyed* shopButton = nullptr;
     Object* onlyWhenBought = nullptr;
     game.show([&](Scene& s) {
