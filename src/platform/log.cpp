@@ -20,8 +20,10 @@ namespace {
 /// Hands each formatted line's message to the hooks.
 class HookSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
-    std::vector<std::pair<int, std::function<void(LogLevel, std::string_view)>>> hooks;
+    std::vector<std::pair<int, std::function<void(const LogMessage&)>>> hooks;
     int nextId = 1;
+    /// Set while an uncaught error is being logged: where it arose.
+    const std::string_view* exceptionTrace = nullptr;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -30,12 +32,16 @@ protected:
                          : msg.level == spdlog::level::info ? LogLevel::info
                          : msg.level == spdlog::level::warn ? LogLevel::warn
                                                             : LogLevel::error;
-        std::string_view text(msg.payload.data(), msg.payload.size());
+        LogMessage message{level, std::string_view(msg.payload.data(), msg.payload.size())};
+        if (exceptionTrace) {
+            message.exception = true;
+            message.trace = *exceptionTrace;
+        }
         auto copy = hooks; // a hook may remove itself
         inside_ = true;
         for (auto& [id, hook] : copy) {
             try {
-                hook(level, text);
+                hook(message);
             } catch (...) {
                 // a failing watcher must not take the log down with it
             }
@@ -115,6 +121,10 @@ LogHook::~LogHook() {
 }
 
 LogHook onLogLine(std::function<void(LogLevel, std::string_view)> hook) {
+    return onLogMessage([hook = std::move(hook)](const LogMessage& m) { hook(m.level, m.text); });
+}
+
+LogHook onLogMessage(std::function<void(const LogMessage&)> hook) {
     ensureConfigured();
     auto& sink = *hookSink();
     int id = sink.nextId++;
@@ -129,6 +139,19 @@ void Log::write(LogLevel level, std::string_view text) const {
              : level == LogLevel::warn ? spdlog::level::warn
                                        : spdlog::level::err;
     spdlog::default_logger_raw()->log(l, "{}{}", prefix_, text);
+}
+
+void logException(std::string_view text, std::string_view trace) {
+    ensureConfigured();
+    auto& sink = *hookSink();
+    sink.exceptionTrace = &trace;
+    try {
+        spdlog::default_logger_raw()->log(spdlog::level::err, "{}", text);
+    } catch (...) {
+        sink.exceptionTrace = nullptr;
+        throw;
+    }
+    sink.exceptionTrace = nullptr;
 }
 
 // Secrets ------------------------------------------------------------------------------------------

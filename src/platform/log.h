@@ -21,6 +21,15 @@ enum class LogLevel { debug, info, warn, error };
 void initLog(const std::filesystem::path& folder);
 
 // Watching
+/// One logged message as a watcher sees it. An error that nobody caught comes as an exception, with
+/// where it arose (the callback and the object) in place of a stack trace.
+struct LogMessage {
+    LogLevel level = LogLevel::info;
+    std::string_view text;
+    bool exception = false;
+    std::string_view trace; ///< for an exception
+};
+
 /// Keeps a hook on every log line until it is destroyed.
 class LogHook {
 public:
@@ -32,13 +41,18 @@ public:
     ~LogHook();
 
 private:
-    friend LogHook onLogLine(std::function<void(LogLevel, std::string_view)>);
+    friend LogHook onLogMessage(std::function<void(const LogMessage&)>);
     explicit LogHook(int id) : id_(id) {}
     int id_ = 0;
 };
 
 /// Calls `hook` with each line logged from now on (on the thread that logged it: the main loop).
 [[nodiscard]] LogHook onLogLine(std::function<void(LogLevel, std::string_view)> hook);
+/// The same, with the whole message: an on-screen console tells exceptions apart.
+[[nodiscard]] LogHook onLogMessage(std::function<void(const LogMessage&)> hook);
+
+/// Logs an uncaught error as an error line; message watchers see an exception from `trace`.
+void logException(std::string_view text, std::string_view trace);
 
 // Secrets
 /// The text with the values of passwords, tokens, secrets and authorisation headers replaced by "***".

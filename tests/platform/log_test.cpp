@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace platform;
 
 TEST(PlatformLog, LinesReachHooksAndTheLogFileWithTheirTag) {
@@ -44,4 +46,21 @@ TEST(PlatformLog, RedactHidesSecretsAndKeepsTheRest) {
          }) {
         EXPECT_EQ(redact(in), out) << in;
     }
+}
+
+TEST(PlatformLog, UncaughtErrorsReachMessageWatchersAsExceptionsWithTheirOrigin) {
+    std::vector<std::tuple<LogLevel, std::string, bool, std::string>> messages;
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    auto watch = onLogMessage(
+        [&](const LogMessage& m) { messages.emplace_back(m.level, m.text, m.exception, m.trace); });
+    auto plain = onLogLine([&](LogLevel l, std::string_view text) { lines.emplace_back(l, text); });
+    logException("update of Scene/Pond: no frog", "update of Scene/Pond");
+    Log("Pond").warn("ripples");
+    using M = std::tuple<LogLevel, std::string, bool, std::string>;
+    EXPECT_EQ(messages, (std::vector<M>{
+                            {LogLevel::error, "update of Scene/Pond: no frog", true, "update of Scene/Pond"},
+                            {LogLevel::warn, "[Pond] ripples", false, ""}}));
+    EXPECT_EQ(lines,
+              (std::vector<std::pair<LogLevel, std::string>>{
+                  {LogLevel::error, "update of Scene/Pond: no frog"}, {LogLevel::warn, "[Pond] ripples"}}));
 }

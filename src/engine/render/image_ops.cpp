@@ -1,5 +1,7 @@
 #include "engine/render/image_ops.h"
 
+#include "engine/render/backend/device_texture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -70,6 +72,12 @@ void bleedTransparent(Image& image) {
             }
         }
     }
+}
+
+Image pixelsOf(const Texture& texture) {
+    auto* device = dynamic_cast<const backend::DeviceTexture*>(&texture);
+    if (!device) return {};
+    return const_cast<backend::DeviceTexture*>(device)->level(0);
 }
 
 Image halfSize(const Image& src) {

@@ -12,6 +12,10 @@ namespace engine::render {
 /// so that filtering across an edge never blends towards black.
 void bleedTransparent(Image& image);
 
+/// The pixels a texture made by the engine holds at its full size (fully transparent ones may carry
+/// their neighbour's colour); empty for any other texture.
+Image pixelsOf(const Texture& texture);
+
 /// Half the size in each direction (rounded up), each pixel the alpha-weighted mean of its 2 × 2 block.
 Image halfSize(const Image& image);
 

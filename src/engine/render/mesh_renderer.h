@@ -1,8 +1,10 @@
 #pragma once
 /// Triangles set from code: local positions, texture coordinates, colours and indices, with a texture
-/// (or flat colour) and a tint over all.
+/// (or flat colour) and a tint over all. With no vertices of its own it draws its object's mesh
+/// filter's mesh, by each vertex's x and y.
 
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/scene/tint.h"
 
 #include <vector>
@@ -17,6 +19,7 @@ public:
     std::vector<int> indices;   ///< three per triangle; a mesh with an index out of range draws nothing
     TexturePtr texture;
     Color color = engine::colors::white;
+    MaterialPtr material; ///< the values its look reads; may be null
 
     Color tint() const override { return color; }
     void setTint(Color c) override { color = c; }

@@ -3,6 +3,7 @@
 /// size (simple), stretched to a size keeping its border (sliced), or repeated over a size (tiled).
 
 #include "engine/render/drawable.h"
+#include "engine/render/material.h"
 #include "engine/scene/tint.h"
 
 #include <string>
@@ -17,7 +18,8 @@ public:
     bool flipX = false; ///< mirrored about the pivot
     bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
-    Vec2 size{1, 1}; ///< world units, for sliced and tiled drawing
+    Vec2 size{1, 1};      ///< world units, for sliced and tiled drawing
+    MaterialPtr material; ///< the values its look reads; may be null
 
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpritePtr sprite) : sprite_(std::move(sprite)) {}

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "platform/log.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -33,16 +35,19 @@ void setCurrentWorld(World* w) { currentWorld = w; }
 
 double routineClock() { return currentWorld ? currentWorld->time().time : 0; }
 
-void ErrorLog::report(const std::string& what) {
-    spdlog::error("{}", what);
+void ErrorLog::report(const std::string& what, std::string_view origin) {
+    if (origin.empty())
+        spdlog::error("{}", what);
+    else
+        platform::logException(what, origin);
     entries.push_back(what);
 }
 
 void reportError(const std::string& where, const std::string& what) {
     if (currentWorld) {
-        currentWorld->errors().report(where + ": " + what);
+        currentWorld->errors().report(where + ": " + what, where);
     } else {
-        spdlog::error("{}: {}", where, what);
+        platform::logException(where + ": " + what, where);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -66,7 +67,9 @@ private:
 /// Records every uncaught error and every missing picture, sound or text, for the log and for tests.
 struct ErrorLog {
     std::vector<std::string> entries;
-    void report(const std::string& what);
+    /// Logs and records `what`; with an `origin` (the callback that it ended) it is logged as an
+    /// uncaught error from there.
+    void report(const std::string& what, std::string_view origin = {});
 };
 
 class World {

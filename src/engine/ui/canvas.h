@@ -6,19 +6,24 @@
 /// loads and those of the loaded scene sort together. Within a canvas, sibling order is drawing order.
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace engine::render {
+class Camera;
 class DrawList;
-}
+} // namespace engine::render
 
 namespace engine::ui {
 
 class Canvas : public Component {
 public:
     int order = 0;
+    /// The camera whose view the canvas belongs to (for code that maps between the two); every canvas
+    /// is still laid out on the whole window.
+    Ref<render::Camera> worldCamera;
 
     // The usual layers, back to front
     static constexpr int hudOrder = 0;

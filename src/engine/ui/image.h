@@ -3,6 +3,7 @@
 /// border (sliced), repeated at its own size (tiled) or partly shown (filled: a bar or a clock face).
 /// An image with no sprite is a rectangle of flat colour. Sprite pixels are canvas units.
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 
@@ -23,6 +24,7 @@ public:
     bool fillClockwise = true;
     /// Simple and filled images keep the sprite's shape, centred in the rectangle.
     bool preserveAspect = false;
+    render::MaterialPtr material; ///< the values its look reads; may be null
 
     render::SpritePtr sprite() const override { return sprite_; }
     void setSprite(render::SpritePtr s) override { sprite_ = std::move(s); }

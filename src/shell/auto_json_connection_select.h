@@ -1,0 +1,7 @@
+#pragma once
+/// AutoJsonСonnectionSelect: a marker that a selection's objects are tied to their data. It does nothing
+/// itself. The letter after "AutoJson" is the Cyrillic capital Es, as the scenes name it.
+
+#include "engine/scene/component.h"
+
+class AutoJsonСonnectionSelect : public engine::Component {};
