@@ -310,7 +310,9 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
         Ref<Object> prompts[] = {nullptr, home.gameManager->reweue, home.gameManager->socio,
                                  home.gameManager->PatronSuggest};
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(prompts[i]->activeSelf(), c.shown == i) << i;
-        if (c.flagSet) EXPECT_EQ(num(c.flagSet), 1);
+        if (c.flagSet) {
+            EXPECT_EQ(num(c.flagSet), 1);
+        }
         EXPECT_EQ(!hud->child(0).activeSelf(), c.hudHidden);
         EXPECT_EQ(!hud->child(1).child(3).activeSelf(), c.hudHidden);
         EXPECT_EQ(!hud->child(4).activeSelf(), c.hudHidden);
