@@ -12,6 +12,11 @@
 
 namespace scenes {
 
+namespace {
+/// From the window's top to the toast: the HUD's top row (28 + 120) and a gap.
+constexpr float toastTop = 168;
+} // namespace
+
 AlertTablo& buildToast(engine::Scene& scene) {
     namespace ui = engine::ui;
     const auto& t = widgets::theme();
@@ -21,9 +26,10 @@ AlertTablo& buildToast(engine::Scene& scene) {
     auto& board = canvas.addChild("Board");
     widgets::stretch(board, 0, 0, 0, 0);
 
-    // 0: the toast, a paper pill that lets touches through
+    // 0: the toast, a paper pill that lets touches through. It hangs below the HUD's top row, which
+    // on a narrow screen reaches under the middle of the window.
     auto& toast = board.addChild("Toast");
-    widgets::place(toast, {0.5f, 1}, {0, -40}, {900, 110});
+    widgets::place(toast, {0.5f, 1}, {0, -toastTop}, {900, 110});
     auto& face = toast.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/pill_paper"));
     face.type = ui::Image::Type::Sliced;
@@ -35,7 +41,7 @@ AlertTablo& buildToast(engine::Scene& scene) {
 
     // 1: the achievement popup
     auto& popup = board.addChild("Achievement");
-    widgets::place(popup, {0.5f, 1}, {0, -40}, {760, 300});
+    widgets::place(popup, {0.5f, 1}, {0, -toastTop}, {760, 300});
     auto& sheet = popup.add<ui::Image>();
     sheet.setSprite(engine::render::assets().sprite("ui/panel"));
     sheet.type = ui::Image::Type::Sliced;

@@ -2,8 +2,11 @@
 // the prompts and hints address by index.
 #include "../shell/shell_fixture.h"
 #include "engine/animation/animation.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect.h"
 #include "scenes/scenes.h"
+#include "shell/alert_tablo.h"
 #include "shell/pool_object.h"
 #include "shell/spin_load_animation.h"
 #include "shell/stat.h"
@@ -59,6 +62,24 @@ TEST_F(ScenesBootstrap, TheAddressedHudChildrenAreShownAndHoldNoDeadButtons) {
     EXPECT_EQ(hud.child(0).child(2).name, "Map");
     EXPECT_EQ(hud.child(1).child(2).name, "Settings");
     EXPECT_FALSE(hud.child(2).activeSelf()); // the buttons of screens still to come
+}
+
+TEST_F(ScenesBootstrap, TheToastLeavesTheHudsButtonsInSightOnEveryScreenShape) {
+    Object& toast = PoolObject::alertTabloStatic->object().child(0);
+    Object& hud = *Stat::panels;
+    const std::vector<Object*> controls{&hud.child(0).child(0), &hud.child(1).child(2),
+                                        &hud.child(1).child(3), &hud.child(3)};
+    auto overlap = [](const ui::Box& a, const ui::Box& b) {
+        return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+    };
+    for (auto [w, h] : {std::pair{1600, 800}, {1920, 1080}, {2520, 1080}, {1024, 768}}) {
+        screen().width = w;
+        screen().height = h;
+        game.frames(1);
+        auto shown = ui::Rect::of(toast).worldRect();
+        for (Object* c : controls)
+            EXPECT_FALSE(overlap(shown, ui::Rect::of(*c).worldRect())) << c->name << " at " << w << "x" << h;
+    }
 }
 
 } // namespace
