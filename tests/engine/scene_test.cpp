@@ -356,6 +356,23 @@ TEST(EngineScene, PlainLoadHappensAtEndOfFrameAndKeptObjectsSurvive) {
     EXPECT_NE(f.w.find("Keeper"), nullptr);
 }
 
+TEST(EngineScene, AnObjectKeptWhileItsSceneIsBuiltWakesWithTheScene) {
+    journal.clear();
+    Frame f;
+    f.w.addScene("One", [](Scene& s) {
+        auto& kept = s.create("Kept");
+        kept.add<Recorder>();
+        s.world->keep(kept);
+        s.create("Plain").add<Recorder>();
+    });
+    f.w.loadNow("One");
+    f.run();
+    auto has = [](const char* entry) { return std::count(journal.begin(), journal.end(), entry) == 1; };
+    EXPECT_TRUE(has("Kept.awake"));
+    EXPECT_TRUE(has("Kept.update"));
+    EXPECT_TRUE(has("Plain.update"));
+}
+
 TEST(EngineScene, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
     Frame f;
     f.w.addScene("A", [](Scene& s) { s.create("a"); });

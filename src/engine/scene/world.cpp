@@ -176,8 +176,11 @@ void World::enterScene(const std::string& name) {
     }
     building_ = false;
     // Every shown object's components wake and are enabled, in tree order, before any starts.
+    // Objects kept across loads while the scene was being built wake with it.
     std::vector<Object*> roots;
     for (auto& r : active_->roots) roots.push_back(r.get());
+    for (auto& r : kept_->roots)
+        if (r->pending_) roots.push_back(r.get());
     for (Object* r : roots) bringToLife(*r);
 }
 
