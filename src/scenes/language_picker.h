@@ -1,7 +1,7 @@
 #pragma once
-/// The first-run language picker: a full-screen page in Tavi's greens with one button per language,
-/// labelled in that language. Picking one loads its texts, ends the first run and shows the HUD; there
-/// is no way past it without a language.
+/// The first-run language picker: a picture-book pond with Tavi peeking over a sheet that holds one
+/// button per language, labelled in that language. Picking one loads its texts, ends the first run and
+/// shows the HUD; there is no way past it without a language.
 
 #include "engine/scene/object.h"
 

@@ -26,7 +26,12 @@ namespace {
 
 const platform::Log promptLog{"Prompts"};
 
-constexpr engine::Vec2 promptSize{1040, 600};
+constexpr engine::Vec2 promptSize{1120, 610};
+/// The round picture on the left of a prompt's content; its words and buttons fill the rest.
+constexpr float pictureSize = 420;
+constexpr float pictureRoom = pictureSize + 24;
+/// How far the middle of the words' column lies right of the content's middle.
+constexpr float columnShift = pictureRoom * 0.5f;
 
 /// Shows `key` on `label` in the current language, now and after every language change.
 void translate(engine::ui::Label& label, const std::string& key) {
@@ -39,10 +44,10 @@ struct PromptParts {
     engine::Ref<engine::ui::Button> close;
 };
 
-/// A hidden full-screen veil with a panel: a title, a wrapped text, and the close button, which hides
-/// the veil and then runs `onClose`.
-PromptParts prompt(engine::Object& parent, const std::string& name, const std::string& titleKey,
-                   const std::string& textKey, std::function<void()> onClose) {
+/// A hidden full-screen veil with a panel: a title, a round picture (`picture`, a sprite) beside a
+/// wrapped text, and the close button, which hides the veil and then runs `onClose`.
+PromptParts prompt(engine::Object& parent, const std::string& name, const std::string& picture,
+                   const std::string& titleKey, const std::string& textKey, std::function<void()> onClose) {
     const auto& t = widgets::theme();
     auto& root = parent.addChild(name);
     widgets::stretch(root, 0, 0, 0, 0);
@@ -57,8 +62,12 @@ PromptParts prompt(engine::Object& parent, const std::string& name, const std::s
     sheet.root->name = "Panel";
     widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, promptSize);
     translate(*sheet.title, titleKey);
+    auto& image = widgets::addImage(*sheet.content, "Picture", picture);
+    image.takesTouches = false;
+    image.preserveAspect = true;
+    widgets::place(image.object(), {0, 0.5f}, {0, 0}, {pictureSize, pictureSize});
     auto& text = widgets::addLabel(*sheet.content, "Text", "", t.body);
-    widgets::stretch(text.object(), 20, t.pillHeight + t.gap * 2, 20, 0);
+    widgets::stretch(text.object(), pictureRoom + 10, t.pillHeight + t.gap * 2, 10, 0);
     translate(text, textKey);
     root.setActive(false);
     return {root, sheet.content, sheet.close};
@@ -74,7 +83,7 @@ widgets::PillButton action(const PromptParts& p, const std::string& key, std::fu
     };
     auto pill = widgets::pillButton(*p.content, {.text = " ", .width = 460, .onClick = clicked});
     pill.root->name = key;
-    widgets::place(*pill.root, {0.5f, 0}, {0, widgets::theme().pillHeight * 0.5f}, pill.rect->sizeDelta);
+    widgets::place(*pill.root, {0.5f, 0}, {columnShift, 12}, pill.rect->sizeDelta);
     // The label is made before its language's text: give it the pill's width to fit into.
     const auto& t = widgets::theme();
     widgets::stretch(pill.label->object(), t.labelInset, 0, t.labelInset, 0);
@@ -103,16 +112,18 @@ std::string storePageOf(const std::string& platformName) {
 DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     auto unlock = [] { GameManager::unlockScreenAfterPrompt(); };
 
-    auto rate = prompt(parent, "Rate prompt", "PromptRateTitle", "PromptRateText", unlock);
+    auto rate = prompt(parent, "Rate prompt", "ui/prompt_rate", "PromptRateTitle", "PromptRateText", unlock);
     auto rateButton = action(rate, "RateGame", [] {
         if (PoolObject::alertTabloStatic) PoolObject::alertTabloStatic->Show("PromptRateThanks");
     });
     rateButton.root->add<ReviewGoogle>();
 
-    auto follow = prompt(parent, "Follow prompt", "PromptFollowTitle", "PromptFollowText", unlock);
+    auto follow =
+        prompt(parent, "Follow prompt", "ui/prompt_follow", "PromptFollowTitle", "PromptFollowText", unlock);
     action(follow, "PromptFollowButton", [] { openLink("social"); });
 
-    auto support = prompt(parent, "Support prompt", "PromptSupportTitle", "PromptSupportText", unlock);
+    auto support = prompt(parent, "Support prompt", "ui/prompt_support", "PromptSupportTitle",
+                          "PromptSupportText", unlock);
     action(support, "PromptSupportButton", [] { openLink("patron"); });
 
     manager.reweue = rate.root;
@@ -122,22 +133,21 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
 }
 
 engine::Object& buildUpdatePanel(engine::Object& parent, UpdateNotification& notice) {
-    const auto& t = widgets::theme();
-    auto update =
-        prompt(parent, "Update panel", "UpdateTitle", "UpdateText", [] { CloserAllColider::ClickOn(); });
-    auto store = [&](const char* name, const char* label, const char* platformName, float x) {
+    auto update = prompt(parent, "Update panel", "ui/prompt_update", "UpdateTitle", "UpdateText",
+                         [] { CloserAllColider::ClickOn(); });
+    auto store = [&](const char* name, const char* label, const char* platformName) {
         std::string which = platformName;
         auto pill = widgets::pillButton(*update.content, {.text = label, .width = 400, .onClick = [which] {
                                                               std::string page = storePageOf(which);
                                                               if (!page.empty()) OpenURL::OpenUrl(page);
                                                           }});
         pill.root->name = name;
-        widgets::place(*pill.root, {0.5f, 0}, {x, t.pillHeight * 0.5f}, pill.rect->sizeDelta);
+        widgets::place(*pill.root, {0.5f, 0}, {columnShift, 12}, pill.rect->sizeDelta);
         return pill.root;
     };
-    // Only this platform's store button shows, so both stand in the middle.
-    notice.goolgePlay = store("Google Play", "Google Play", "android", 0);
-    notice.appStore = store("App Store", "App Store", "apple", 0);
+    // Only this platform's store button shows, so both stand in the same place under the words.
+    notice.goolgePlay = store("Google Play", "Google Play", "android");
+    notice.appStore = store("App Store", "App Store", "apple");
     notice.panel = update.root;
     return *update.root;
 }
