@@ -42,6 +42,22 @@ void Game::Buy(int id, int price) {
     if (auto* label = Uis.tryGet()) label->text = std::to_string(store().getInt("Money", 0));
 }
 
+bool Game::TryBuy(int id, int price) {
+    if (store().getInt("Money", 0) < price) {
+        if (auto* board = PoolObject::alertTabloStatic.tryGet()) {
+            try {
+                board->Show("NotEnoughMoney");
+            } catch (const std::exception& e) {
+                logger.error("the shortage was not shown: {}", e.what());
+            }
+        }
+        if (auto* label = Uis.tryGet()) label->text = std::to_string(store().getInt("Money", 0));
+        return false;
+    }
+    Buy(id, price);
+    return true;
+}
+
 void Game::Get(int id) {
     // The toast's texts are looked up last: a language that lacks one must not cost the player the
     // item, which the caller has already marked as given.

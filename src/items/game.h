@@ -24,6 +24,9 @@ public:
     /// (saved to disk at once), a season point, the coins, then the "items" and "money" events. A
     /// short balance changes nothing; the caller tells the player.
     static void Buy(int id, int price);
+    /// The store's buy button: `Buy` when the balance covers the price, otherwise the toast
+    /// "NotEnoughMoney". True when the item was bought.
+    static bool TryBuy(int id, int price);
     /// Grants `id` for free and announces it in a toast. The item is granted and recorded even when
     /// the toast's texts are missing.
     static void Get(int id);
