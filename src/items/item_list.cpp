@@ -23,11 +23,11 @@ ItemList ItemList::of(const std::vector<int>& numbers) {
     return list;
 }
 
-std::optional<int> ItemList::number(std::string_view piece) {
+std::optional<int> ItemList::number(std::string_view entry) {
     int n = 0;
-    const char* end = piece.data() + piece.size();
-    auto [at, fault] = std::from_chars(piece.data(), end, n);
-    if (piece.empty() || fault != std::errc() || at != end) return std::nullopt;
+    const char* end = entry.data() + entry.size();
+    auto [at, fault] = std::from_chars(entry.data(), end, n);
+    if (entry.empty() || fault != std::errc() || at != end) return std::nullopt;
     return n;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// An ItemNumberList, the text form in which every list of items is saved: each entry is the letter
 /// "I" followed by an ItemNumber in decimal ("I100I180I220"). Many writers append to these lists by
-/// hand, so a reader keeps every piece as it was cut and passes over those that are not numbers.
+/// hand, so a reader keeps every entry as it was cut and passes over those that are not numbers.
 
 #include <optional>
 #include <string>
@@ -13,18 +13,18 @@ namespace items {
 class ItemList {
 public:
     ItemList() = default;
-    /// `text` cut at every "I"; the empty piece before a leading "I" and any damaged piece are kept.
+    /// `text` cut at every "I"; the empty entry before a leading "I" and any damaged entry are kept.
     explicit ItemList(std::string_view text);
     /// A list of these numbers, in this order.
     static ItemList of(const std::vector<int>& numbers);
 
     // Reading
-    /// The number a piece holds: plain decimal digits, with a minus sign at most; nothing else.
-    static std::optional<int> number(std::string_view piece);
-    /// The pieces as cut, empty and damaged ones included.
+    /// The number an entry holds: plain decimal digits, with a minus sign at most; nothing else.
+    static std::optional<int> number(std::string_view entry);
+    /// The entries as cut, empty and damaged ones included.
     const std::vector<std::string>& entries() const { return entries_; }
     std::vector<std::string>& entries() { return entries_; }
-    /// The numbers, in order; pieces that are not numbers are passed over.
+    /// The numbers, in order; entries that are not numbers are passed over.
     std::vector<int> numbers() const;
     bool contains(int id) const;
 
