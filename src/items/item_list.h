@@ -29,7 +29,7 @@ public:
     bool contains(int id) const;
 
     // Writing
-    /// "I" followed by each non-empty piece in order: the text that is saved.
+    /// "I" followed by each non-empty entry in order: the text that is saved.
     std::string text() const;
     /// "I" followed by the numbers joined with "I"; the letter alone for no numbers.
     static std::string join(const std::vector<int>& numbers);
