@@ -13,6 +13,8 @@ void LoginTimeTracker::TrackMoney() {
     trackerLog.debug("money {}", money);
 }
 
+void LoginTimeTracker::TrackItems(const std::string& item) { trackerLog.debug("items {}", item); }
+
 void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
     trackerLog.debug("locationbought {}", locationname);
 }

@@ -9,6 +9,8 @@ public:
     // Events
     /// "money": the coin balance after a change.
     static void TrackMoney();
+    /// "items": an item bought or granted, by its ItemNumber in decimal.
+    static void TrackItems(const std::string& item);
     /// "locationbought": a location bought, by the name of the object that sold it.
     static void TrackBoughtLocation(const std::string& locationname);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/app/host.h"
 #include "engine/scene/tint.h"
+#include "items/item_list.h"
+#include "placement/inventar_adder.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/camera_manager.h"
@@ -11,31 +13,11 @@
 #include "shell/stat.h"
 #include "shell/switch_zone.h"
 
-#include <charconv>
-#include <optional>
-#include <string_view>
-
 namespace placement {
 
 namespace {
 
 const platform::Log logger("SpriteList");
-
-/// The ItemNumbers of an ItemNumberList, in order; entries that are not plain numbers are skipped.
-std::vector<int> numbersOf(std::string_view list) {
-    std::vector<int> out;
-    std::size_t from = 0;
-    while (from <= list.size()) {
-        std::size_t to = list.find('I', from);
-        if (to == std::string_view::npos) to = list.size();
-        std::string_view part = list.substr(from, to - from);
-        int n = 0;
-        auto [end, fault] = std::from_chars(part.data(), part.data() + part.size(), n);
-        if (!part.empty() && fault == std::errc() && end == part.data() + part.size()) out.push_back(n);
-        from = to + 1;
-    }
-    return out;
-}
 
 engine::Object* entry(const SpriteList::Table& table, int index) {
     if (index < 0 || index >= static_cast<int>(table.size())) return nullptr;
@@ -66,15 +48,17 @@ void SpriteList::reload(const SpriteListRow& row, const Table& sprites) {
     SwitchZone::indexScene = row.location;
     for (int i = row.hideFirst; i <= row.hideLast; ++i)
         if (auto* o = entry(sprites, i)) o->setActive(false);
-    for (int n : numbersOf(placedList())) {
+    for (int n : items::ItemList(placedList()).numbers()) {
         if (n < row.shownFirst || n > row.shownLast) continue;
         if (auto* o = entry(sprites, n - 1)) o->setActive(true);
     }
-    // A placement chosen in the store or the inventory waits for this scene; the placement itself
-    // belongs to the inventory, so here the request is only finished.
+    // A placement chosen in the store or the inventory waits for the first location scene that loads;
+    // it comes last, so it sees the rebuilt map, and the request is taken first, so it is served once.
     if (CameraManager::index == 1) {
+        int id = CameraManager::indexId;
         CameraManager::index = 0;
         CameraManager::indexId = -1;
+        InventarAdder::AddOnMap(id, sprites);
     }
 }
 
@@ -86,7 +70,7 @@ void SpriteListHome::ReloadSprites() {
     const engine::Color bright{150, 150, 150, 255};
     for (int i = 0; i <= 999; ++i)
         if (auto* o = entry(Sprites, i)) o->setActive(false);
-    for (int n : placement::numbersOf(placedList())) {
+    for (int n : items::ItemList(placedList()).numbers()) {
         try {
             engine::Object* o = entry(Sprites, n - 1);
             if (!o) continue;

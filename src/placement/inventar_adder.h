@@ -1,0 +1,50 @@
+#pragma once
+/// InventarAdder: the placed list "indToAdder" and the operations that change it. `AddOnMap` puts a
+/// bought or chosen item on its location's map when the scene starts: the item replaces the placed
+/// member of its slot group, the view's offset is chosen, the location's decoration counter rises and
+/// the item blinks. The other operations change the list without a map: the inventory's toggle, its
+/// clean-up, and the store card's take-off.
+///
+/// Every operation reads the list as it is saved and passes over entries that are not numbers.
+
+#include "engine/scene/component.h"
+#include "engine/scene/math.h"
+#include "placement/sprite_list.h"
+
+#include <string>
+
+class InventarAdder : public engine::Component {
+public:
+    using Table = placement::SpriteList::Table;
+
+    /// The view's offset after a placement in a group of the upper half; the lower half's is zero.
+    static constexpr engine::Vec3 upOffset{0, -9.99f, 0};
+
+    engine::Vec3 ScenePosition{0, 0, 0}; ///< the offset the run starts with; copied when created
+
+    /// The class's own copy of the placed list: the read default of the key, grown only by a
+    /// placement into a list that holds no "I" at all.
+    inline static std::string indToAdder;
+    /// The offset the last placement chose, handed to the blink and the view's nudge.
+    inline static engine::Vec3 ScenePositionS{0, 0, 0};
+
+    void awake() override { ScenePositionS = ScenePosition; }
+    void start() override { ScenePositionS = ScenePosition; }
+
+    // Placing on a map
+    /// Places `id` on the map whose objects are `sprites` (entry ItemNumber − 1).
+    static void AddOnMap(int id, const Table& sprites);
+    static void SetPosCameraUp() { ScenePositionS = upOffset; }
+    static void SetPosCameraDown() { ScenePositionS = {0, 0, 0}; }
+
+    // Changing the list without a map
+    /// True when both numbers lie in one slot group.
+    static bool GetInfo(int replacement, int part);
+    /// The inventory's toggle: `replacement` replaces its group's placed member, is taken off when it
+    /// is placed itself (unless it may only be swapped), or is added. The list is kept sorted.
+    static void Push(int replacement);
+    /// `input` without the later members of groups already represented, in its order.
+    static std::string RemoveDuplicatesWithCustomRanges(const std::string& input);
+    /// Takes `id` off the map whose objects are `sprites` and out of the placed list.
+    static void DisFromTheMap(int id, const Table& sprites);
+};

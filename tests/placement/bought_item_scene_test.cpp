@@ -1,0 +1,68 @@
+// The road's end in the real home scene: an item waiting to be placed replaces the starter of its slot,
+// blinks where that stood, and stays placed after the game is started again.
+#include "../shell/shell_fixture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "placement/add_play_buy.h"
+#include "placement/buy_animation.h"
+#include "placement/sprite_list.h"
+#include "platform/store.h"
+#include "scenes/scenes.h"
+#include "shell/camera_manager.h"
+#include "shell/game_manager.h"
+#include "shell/pool_object.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlacementInTheHome, ABoughtItemIsShownWhereTheOldOneStoodBlinksAndStaysAfterARestart) {
+    shell::testing::ShellHost game;
+    for (const char* folder : {"items", "art", "Items", "Localization"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
+                                                  game.data / folder);
+    scenes::registerAll(game.host->world());
+    // A game past its first run, with 181 bought.
+    auto& store = game.host->store();
+    store.setInt("check", 1);
+    store.setString("indToAdder", GameManager::StarterItems);
+    store.setString("allIndexOfBuyedProduct", std::string(GameManager::StarterItems) + "I181");
+    game.show([](engine::Scene& s) {
+        auto& canvas = s.create("Start image canvas");
+        canvas.add<BuyAnimation>();
+        PoolObject::StartImageConvasStatic = canvas;
+    });
+    game.host->world().keep(*PoolObject::StartImageConvasStatic);
+    CameraManager::index = 1;
+    CameraManager::indexId = 181;
+    game.host->world().loadNow("SceneHome");
+    game.frames();
+
+    ASSERT_GE(SpriteListHome::Sprites.size(), 181u);
+    engine::Object* bought = SpriteListHome::Sprites[180].tryGet();
+    engine::Object* old = SpriteListHome::Sprites[179].tryGet();
+    ASSERT_TRUE(bought && old);
+    EXPECT_EQ(bought->name, "181");
+    EXPECT_TRUE(bought->activeInHierarchy());
+    EXPECT_FALSE(old->activeInHierarchy());
+    EXPECT_EQ(bought->position(), old->position());
+    EXPECT_EQ(CameraManager::index, 0);
+    EXPECT_EQ(AddPlayBuy::id, 181) << "the view's turn is asked for";
+    auto& picture = bought->child(0).get<engine::render::SpriteRenderer>();
+    game.frames(20);
+    EXPECT_LT(picture.color.a, 0.8f) << "it blinks";
+    game.frames(200);
+    EXPECT_EQ(picture.color.a, 1);
+
+    std::string placed = game.host->store().getString("indToAdder");
+    EXPECT_NE(placed.find("I181"), std::string::npos) << placed;
+    EXPECT_EQ(placed.find("I180"), std::string::npos) << placed;
+    PoolObject::StartImageConvasStatic = nullptr;
+
+    auto options = game.host->options();
+    game.host.reset();
+    game.host = std::make_unique<engine::Host>(options);
+    EXPECT_EQ(game.host->store().getString("indToAdder"), placed);
+}
+
+} // namespace
