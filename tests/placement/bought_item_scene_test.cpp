@@ -26,7 +26,9 @@ TEST(PlacementInTheHome, ABoughtItemIsShownWhereTheOldOneStoodBlinksAndStaysAfte
     auto& store = game.host->store();
     store.setInt("check", 1);
     store.setString("indToAdder", GameManager::StarterItems);
-    store.setString("allIndexOfBuyedProduct", std::string(GameManager::StarterItems) + "I181");
+    std::string owned = GameManager::StarterItems;
+    owned += "I181";
+    store.setString("allIndexOfBuyedProduct", owned);
     game.show([](engine::Scene& s) {
         auto& canvas = s.create("Start image canvas");
         canvas.add<BuyAnimation>();
