@@ -1,6 +1,7 @@
 #include "shell/time_system.h"
 
 #include "engine/app/host.h"
+#include "engine/input/input.h"
 #include "platform/clock.h"
 #include "platform/store.h"
 #include "shell/game_manager.h"
@@ -13,6 +14,8 @@ platform::Store& store() { return engine::host().store(); }
 
 void TimeSystem::awake() {
     engine::host().setVsync(true);
+    // One finger at a time: a second one would start a second drag of the view or a second purchase.
+    if (auto* input = engine::engineInstance().find<engine::Input>()) input->multiTouch = false;
     SumVizitor();
 }
 

@@ -107,7 +107,9 @@ struct ShellStartup : ::testing::Test {
 // ---- a new game and its device id --------------------------------------------------------------------
 
 TEST_F(ShellStartup, EmptyFolderStartsANewGameWithTheStarterItemsAndKeepsItsDeviceId) {
+    ASSERT_TRUE(engine::input().multiTouch);
     loadHome();
+    EXPECT_FALSE(engine::input().multiTouch) << "the home follows one finger at a time";
     EXPECT_EQ(num("Money"), 3200);
     EXPECT_EQ(num("check"), 1);
     EXPECT_EQ(text("allIndexOfBuyedProduct"), GameManager::StarterItems);

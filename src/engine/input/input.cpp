@@ -139,6 +139,10 @@ Object* Input::frontAt(Vec2 window, bool* onInterface) const {
 
 void Input::press(int id, Vec2 window) {
     if (touches_[id].down) lift(id);
+    if (!multiTouch) {
+        for (auto& [other, state] : touches_)
+            if (other != id && state.down) return;
+    }
     TouchState& s = touches_[id];
     s = TouchState{};
     s.down = true;

@@ -51,6 +51,9 @@ public:
     /// sideways drag of a touch that the interface did not take.
     float tilt() const;
     bool touching(int id = 0) const;
+    /// Whether more than one finger is followed at once. When off, only the first finger down is
+    /// delivered, until it lifts; the others are ignored for their whole touch.
+    bool multiTouch = true;
     /// Where a touch (or the mouse) was last, window pixels.
     Vec2 touchPosition(int id = 0) const;
 

@@ -74,6 +74,40 @@ TEST(EngineInput, TheMouseDoesNotHover) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST(EngineInput, WithMultiTouchOffOnlyTheFirstFingerDownIsFollowedUntilItLifts) {
+    struct Case {
+        bool multiTouch;
+        Journal expected;
+    };
+    std::vector<Case> cases{
+        {true,
+         {"A.press", "A.enter", "B.press", "B.enter", "B.drag", "B.release", "B.tap", "B.exit", "A.release",
+          "A.tap", "A.exit", "B.press", "B.enter", "B.release", "B.tap", "B.exit"}},
+        {false,
+         {"A.press", "A.enter", "A.release", "A.tap", "A.exit", "B.press", "B.enter", "B.release", "B.tap",
+          "B.exit"}},
+    };
+    Vec2 a{400, 500}, b{800, 500};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.multiTouch ? "on" : "off");
+        UiFrame f;
+        f.in.multiTouch = c.multiTouch;
+        Journal journal;
+        for (auto [name, at] : {std::pair{"A", a}, std::pair{"B", b}})
+            UiFrame::picture(f.canvas, name, at, {200, 200}).add<TouchJournal>().journal = &journal;
+        f.in.pressAt(UiFrame::window(a), 0);
+        f.in.pressAt(UiFrame::window(b), 1);
+        f.in.moveTo(UiFrame::window(b + Vec2{5, 0}), 1);
+        f.run();
+        EXPECT_EQ(f.in.touching(1), c.multiTouch);
+        f.in.release(1);
+        f.in.release(0);
+        f.in.tap(UiFrame::window(b), 1); // a new touch once the first has lifted
+        f.run();
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
 TEST(EngineInput, InterfaceTakesThePressSoTheWorldDoesNotGetIt) {
     UiFrame f;
     Journal journal;
