@@ -1,6 +1,7 @@
 #include "scenes/settings.h"
 
 #include "engine/app/host.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "platform/store.h"
 #include "shell/btn_switch_lang.h"
@@ -31,11 +32,14 @@ struct Language {
 };
 constexpr std::array<Language, 2> languages{{{"en_US", "English"}, {"ru_RU", "Русский"}}};
 
-/// Keeps the settings' controls showing what is stored: the volumes and the chosen language.
+/// Keeps the settings' controls showing what is stored: the volumes and the language in use. The gold
+/// language follows the translator, not the press: a language whose texts cannot be read leaves the
+/// one before it marked.
 class SettingsView : public engine::Component {
 public:
     Ref<ui::Slider> music, effects;
     std::vector<widgets::PillButton> languageButtons;
+    Ref<shell::LocalizationManager> translator; ///< the one whose changes are followed
 
     void refresh() {
         auto& store = engine::host().store();
@@ -52,7 +56,21 @@ public:
                                  b.root->name == code ? widgets::PillLook::Gold : widgets::PillLook::Paper);
     }
 
-    void onEnable() override { refresh(); }
+    void onEnable() override {
+        follow();
+        refresh();
+    }
+
+private:
+    void follow() {
+        if (translator) return;
+        auto* holder = engine::world().findWithTag(shell::LocalizationManager::Tag);
+        auto* manager = holder ? holder->find<shell::LocalizationManager>() : nullptr;
+        if (!manager) return;
+        translator = manager;
+        manager->OnLanguageChanged.add(
+            *this, [this] { markLanguage(shell::LocalizationManager::StoredLanguage()); });
+    }
 };
 
 Object& row(Object& content, const char* name, int index, const char* key) {
@@ -120,17 +138,10 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
     auto& languageRow = row(body, "Language", 2, "Language");
     const float pillWidth = (controlWidth - t.gap) / 2;
     float x = 0;
-    Ref<SettingsView> viewRef(view);
     for (const auto& l : languages) {
-        const std::string code = l.code;
-        auto pill = widgets::pillButton(languageRow, {.text = l.label,
-                                                      .look = widgets::PillLook::Paper,
-                                                      .width = pillWidth,
-                                                      .onClick = [viewRef, code] {
-                                                          if (auto* v = viewRef.tryGet())
-                                                              v->markLanguage(code);
-                                                      }});
-        pill.root->name = code;
+        auto pill = widgets::pillButton(
+            languageRow, {.text = l.label, .look = widgets::PillLook::Paper, .width = pillWidth});
+        pill.root->name = l.code;
         pill.root->add<shell::BtnSwitchLang>();
         widgets::place(*pill.root, {1, 0.5f}, {-(controlWidth - pillWidth) + x, 0}, pill.rect->sizeDelta);
         view.languageButtons.push_back(pill);

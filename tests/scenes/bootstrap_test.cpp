@@ -4,14 +4,23 @@
 #include "engine/animation/animation.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "platform/store.h"
 #include "scenes/scenes.h"
 #include "shell/alert_tablo.h"
+#include "shell/localization_manager.h"
 #include "shell/pool_object.h"
 #include "shell/spin_load_animation.h"
 #include "shell/stat.h"
+#include "widgets/pill_button.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -83,3 +92,37 @@ TEST_F(ScenesBootstrap, TheToastLeavesTheHudsButtonsInSightOnEveryScreenShape) {
 }
 
 } // namespace
+
+TEST_F(ScenesBootstrap, TheGoldLanguageIsTheOneInUseAfterEachAttempt) {
+    auto texts = [&](const std::string& code) {
+        std::ifstream in(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization" / (code + ".json"));
+        std::stringstream all;
+        all << in.rdbuf();
+        game.writeData("Localization/" + code + ".json", all.str());
+    };
+    auto& w = game.host->world();
+    texts("en_US");
+    Stat::panels->child(1).child(2).get<ui::Button>().click();
+    game.frames();
+    auto gold = [&] {
+        std::string marked;
+        for (const char* code : {"en_US", "ru_RU"}) {
+            Object* b = w.find(code);
+            if (b && b->get<ui::Image>().sprite()->name == widgets::pillSprite(widgets::PillLook::Gold))
+                marked += code;
+        }
+        return marked;
+    };
+    auto press = [&](const char* code) {
+        w.find(code)->get<ui::Button>().click();
+        game.frames();
+    };
+    press("en_US");
+    EXPECT_EQ(gold(), "en_US");
+    press("ru_RU"); // its texts are not installed: English stays in use, and marked
+    EXPECT_EQ(shell::LocalizationManager::StoredLanguage(), "en_US");
+    EXPECT_EQ(gold(), "en_US");
+    texts("ru_RU");
+    press("ru_RU");
+    EXPECT_EQ(gold(), "ru_RU");
+}
