@@ -39,11 +39,11 @@ struct Place {
 };
 
 constexpr std::array<Place, 5> places{{
-    {"Home", "PlaceHome", "home/246", 1, 0},
-    {"Cafe", "PlaceCafe", "cafe/1210", 2, 0},
-    {"Garden", "PlaceGarden", "garden/2243", 3, 0},
-    {"Store", "PlaceStore", "store/3000", 4, 2000},
-    {"Chill", "PlaceTent", "tent/4370", 5, 3000},
+    {"Home", "PlaceHome", "ui/place_home", 1, 0},
+    {"Cafe", "PlaceCafe", "ui/place_cafe", 2, 0},
+    {"Garden", "PlaceGarden", "ui/place_garden", 3, 0},
+    {"Store", "PlaceStore", "ui/place_store", 4, 2000},
+    {"Chill", "PlaceTent", "ui/place_tent", 5, 3000},
 }};
 
 /// "DaedFon": the object's alpha group fades from clear to gone.
