@@ -13,8 +13,11 @@
 namespace scenes {
 
 namespace {
-/// From the window's top to the toast: the HUD's top row (28 + 120) and a gap.
+/// From the window's top to the achievement popup: the HUD's top row (28 + 120) and a gap.
 constexpr float toastTop = 168;
+/// From the window's bottom to the toast: below every panel's title and close button, between the
+/// HUD's bottom corners.
+constexpr float toastBottom = 40;
 } // namespace
 
 AlertTablo& buildToast(engine::Scene& scene) {
@@ -26,10 +29,10 @@ AlertTablo& buildToast(engine::Scene& scene) {
     auto& board = canvas.addChild("Board");
     widgets::stretch(board, 0, 0, 0, 0);
 
-    // 0: the toast, a paper pill that lets touches through. It hangs below the HUD's top row, which
-    // on a narrow screen reaches under the middle of the window.
+    // 0: the toast, a paper pill that lets touches through. It stands at the bottom, so that it hides
+    // neither the HUD's top row nor the title and close button of an open panel.
     auto& toast = board.addChild("Toast");
-    widgets::place(toast, {0.5f, 1}, {0, -toastTop}, {900, 110});
+    widgets::place(toast, {0.5f, 0}, {0, toastBottom}, {900, 110});
     auto& face = toast.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/pill_paper"));
     face.type = ui::Image::Type::Sliced;
