@@ -129,7 +129,8 @@ void buildLocation(engine::Scene& scene, int location) {
     auto& view = root.addChild("View");
     view.localPosition = {0, viewRest, 0};
     auto& surface = view.addChild("Holder").addChild("Drag");
-    surface.tag = "Collider";
+    // Not tagged "Collider": clearing the view for a look around locks the items, not the drag, and
+    // every prompt or overlay that must stop the drag covers the screen.
     surface.localPosition = {0, 0, dragDepth};
     surface.add<engine::BoxCollider>().size = dragSize;
     surface.add<CameraFollow>().GOnject = engine::Ref<engine::Object>(view);
