@@ -1,11 +1,12 @@
 #pragma once
 /// IntegerNamedFileFinder: a development aid that finds an object by name anywhere below another.
-/// Its other fields (a range of item numbers, a scene root and the five locations' sprite lists, kept
-/// as their objects) are scene data that the search does not use.
+/// Its other fields (a range of item numbers, a scene root and the five locations' sprite lists) are
+/// scene data that the search does not use.
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "placement/sprite_list.h"
 
 #include <string_view>
 
@@ -15,11 +16,11 @@ public:
     int minValue = 20;
     int maxValue = 999;
     engine::Ref<engine::Object> sceneRoot;
-    engine::Ref<engine::Object> spriteListHome;
-    engine::Ref<engine::Object> spriteListCafe;
-    engine::Ref<engine::Object> spriteListGard;
-    engine::Ref<engine::Object> spriteListStore;
-    engine::Ref<engine::Object> spriteListChill;
+    engine::Ref<SpriteListHome> spriteListHome;
+    engine::Ref<SpriteListCafe> spriteListCafe;
+    engine::Ref<SpriteListGard> spriteListGard;
+    engine::Ref<SpriteListStore> spriteListStore;
+    engine::Ref<SpriteListChill> spriteListChill;
 
     /// The first descendant of `root` named `name`, depth first (a child, then its own descendants,
     /// then the next child); `root` itself is never compared. Null when there is none.

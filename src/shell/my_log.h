@@ -17,11 +17,11 @@ public:
     enum class LogType { Error, Assert, Warning, Log, Exception };
     static constexpr std::size_t capacity = 500; ///< lines kept; older ones go first
 
-    inline static std::string myLog; ///< every kept line, joined
-    std::deque<std::string> myLogQueue;
+    inline static std::string myLog;    ///< every kept line, joined
+    std::deque<std::string> myLogQueue; ///< this console's own lines; a copy starts with none
 
     MyLog() = default;
-    MyLog(const MyLog& other) : Component(other), myLogQueue(other.myLogQueue) {}
+    MyLog(const MyLog& other) : Component(other) {}
 
     /// Takes in one message; `stackTrace` is kept only for an exception.
     void HandleLog(std::string_view message, std::string_view stackTrace, LogType type);

@@ -59,6 +59,17 @@ TEST(ShellDiagnostics, ConsoleGathersTypedLinesWhileEnabled) {
     EXPECT_EQ(console.myLogQueue.front(), "\n [Log] : 100");
     EXPECT_EQ(MyLog::myLog.rfind("\n [Log] : 100", 0), 0u);
 
+    // A copy of the console starts with no lines of its own and listens by itself.
+    auto& copy = f.w.instantiate(console.object(), nullptr).get<MyLog>();
+    f.run();
+    EXPECT_EQ(copy.myLogQueue,
+              (std::deque<std::string>{"\n [Log] : [Console] Log1", "\n [Log] : [Console] Log2",
+                                       "\n [Log] : [Console] Log3", "\n [Log] : [Console] Log4"}));
+    copy.object().destroy();
+    f.run();
+    EXPECT_EQ(console.myLogQueue.size(), MyLog::capacity);
+    EXPECT_EQ(console.myLogQueue.back(), "\n [Log] : [Console] Log4");
+
     // A snapshot for a text, taken when it starts.
     auto& o = f.w.create("Shown");
     o.setActive(false);
