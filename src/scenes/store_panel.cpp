@@ -268,24 +268,25 @@ std::vector<Category> categoriesOf(const items::LocationTable& table) {
 void buildCounter(Object& page) {
     const auto& t = widgets::theme();
     auto& counter = page.addChild("Counter");
-    widgets::place(counter, {0, 0}, {gridInset, gridInset}, {pillWidth, 100});
+    widgets::place(counter, {0, 0}, {gridInset + 4, gridInset}, {pillWidth - 8, 100});
     auto& slider = counter.add<ItemCounterSlider>();
     auto& label = widgets::addLabel(counter, "Text", "", t.caption);
     label.style.wrap = false;
+    label.style.size = t.minTextSize;
     widgets::stretch(label.object(), 0, 40, 0, 0);
     widgets::fitWithin(label);
     label.takesTouches = false;
     slider.text = label;
     auto& track = widgets::addImage(counter, "Track", "ui/slider_track");
     track.takesTouches = false;
-    auto& tr = widgets::place(track.object(), {0.5f, 0}, {0, 16}, {pillWidth, 28});
+    auto& tr = widgets::place(track.object(), {0.5f, 0}, {0, 16}, {pillWidth - 8, 28});
     (void)tr;
     auto& bar = track.object().add<ui::Scrollbar>();
     bar.direction = ui::Direction::LeftToRight;
     bar.interactable = false;
     auto& handle = widgets::addImage(track.object(), "Fill", "ui/slider_fill");
     handle.takesTouches = false;
-    bar.handle = ui::Rect::of(handle.object());
+    bar.handle = widgets::stretch(handle.object(), 0, 0, 0, 0);
     slider.scrollbar = bar;
 }
 
