@@ -50,8 +50,13 @@ engine::render::SpritePtr cardPicture(const engine::Object& card) {
     return card.child(1).child(0).get<engine::ui::Image>().sprite();
 }
 
+/// The item's name in the current language; a name that is missing leaves the view open without it.
 void writeName(const engine::Ref<engine::ui::Label>& label, int id) {
-    label->text = Adder::localizedText.Text(std::to_string(id), *label);
+    try {
+        label->text = Adder::localizedText.Text(std::to_string(id), *label);
+    } catch (const std::exception& e) {
+        logger.error("the name of {} is not shown: {}", id, e.what());
+    }
 }
 
 void setPicture(const engine::Ref<engine::ui::Image>& image, engine::render::SpritePtr sprite) {

@@ -44,6 +44,9 @@ void buildStoreScene(engine::Scene& scene) {
     auto& owned = services.add<StorePanelLoad>();
     Adder::placedPicture = tablePicture;
 
+    // The cards are priced as they are made, from the catalogue as it is now.
+    AllItems::load();
+
     auto& canvasObject = scene.create("Store Canvas");
     auto& canvas = canvasObject.add<engine::ui::Canvas>();
     canvas.order = engine::ui::Canvas::panelOrder;
