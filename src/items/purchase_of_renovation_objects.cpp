@@ -12,20 +12,20 @@ std::optional<int> PurchaseOfRenovationObjects::groupOf(int id) {
 
 void PurchaseOfRenovationObjects::Buy(ProductGames& product) {
     auto& store = engine::host().store();
-    auto pieces = items::ItemList(store.getString("indToAdder", "")).entries();
+    auto entries = items::ItemList(store.getString("indToAdder", "")).entries();
     int id = product.getId();
     bool renovation = id >= 6000 && id <= 6999;
     if (!(id < 1000 || renovation)) return;
     if (store.getInt("Money", 0) < product.getPrice()) return;
-    for (const auto& p : pieces)
+    for (const auto& p : entries)
         if (items::ItemList::number(p) == id) return;
     store.setInt("Money", store.getInt("Money", 0) - product.getPrice());
     LoginTimeTracker::TrackMoney();
-    if (pieces.size() <= 1) return;
+    if (entries.size() <= 1) return;
 
     if (auto group = groupOf(id)) {
         bool replaced = false;
-        for (auto& p : pieces) {
+        for (auto& p : entries) {
             auto n = items::ItemList::number(p);
             if (n && groupOf(*n) == group) {
                 p = std::to_string(id);
@@ -33,11 +33,11 @@ void PurchaseOfRenovationObjects::Buy(ProductGames& product) {
                 break;
             }
         }
-        if (!replaced) pieces[0] = std::to_string(id);
+        if (!replaced) entries[0] = std::to_string(id);
     }
-    // Home items are written with "I" before every piece, the first one too; renovation objects from
+    // Home items are written with "I" before every entry, the first one too; renovation objects from
     // the second on. Either way readers that pass over empty entries read the list.
     std::string text;
-    for (std::size_t k = renovation ? 1 : 0; k < pieces.size(); ++k) text += "I" + pieces[k];
+    for (std::size_t k = renovation ? 1 : 0; k < entries.size(); ++k) text += "I" + entries[k];
     store.setString("RenovationList", text);
 }
