@@ -7,6 +7,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "placement/buy_animation.h"
 #include "scenes/curtain.h"
 #include "scenes/hud.h"
 #include "scenes/jump_menu.h"
@@ -27,6 +28,7 @@
 #include "shell/screenshot_capture.h"
 #include "shell/spin_load_animation.h"
 #include "shell/stat.h"
+#include "shell/switch_zone.h"
 #include "shell/tag_not_destroed.h"
 #include "shell/vibration_manager.h"
 #include "shell/volume_value.h"
@@ -139,7 +141,20 @@ void buildBootstrap(engine::Scene& scene) {
     stat.anim = jump.transition;
     stat.panel = hud.root;
 
-    kept(scene, "Scene Loader").add<ManagerLoaderInventarAndStoreSceneOrSceneAlbom>();
+    auto& loader = kept(scene, "Scene Loader").add<ManagerLoaderInventarAndStoreSceneOrSceneAlbom>();
+    {
+        // The store opens at the tab of the location shown: 1 home ... 4 store, 6 the tent.
+        Ref<ManagerLoaderInventarAndStoreSceneOrSceneAlbom> loaderRef(loader);
+        auto& storeButton = hud.storeMenu->child("StoreButton").get<engine::ui::Button>();
+        storeButton.onClick.add(storeButton, [loaderRef] {
+            int location = SwitchZone::indexScene;
+            int tab = location >= 0 && location <= 3 ? location + 1 : location == 4 ? 6 : 1;
+            if (auto* l = loaderRef.tryGet()) l->ChangeIndexOfOpenInventarOrStore(tab);
+        });
+    }
+    // The blink of a newly placed item plays on the HUD's canvas, which outlives the locations.
+    hudCanvas.add<BuyAnimation>();
+    registry.StartImageConvas = hudCanvas;
 
     // Not kept: it hands over to the home.
     scene.create("Camera Manager").add<CameraManager>();

@@ -102,7 +102,7 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     // 1: the right edge
     auto& right = group(hud, "Right");
     auto& store = heldPlace(right, "Store");
-    hudButton(store.child(0), "StoreButton", "ui/icon_back", bottomRight, {-edge, edge}, {}, 144);
+    hudButton(store, "StoreButton", "hud/icon_shop", bottomRight, {-edge, edge}, {}, 144);
     h.storeMenu = store;
     auto& inventory = heldPlace(right, "Inventory");
     hudButton(inventory.child(0), "InventoryButton", "ui/icon_back", bottomRight, {-edge - 164, edge}, {});

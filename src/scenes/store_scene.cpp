@@ -1,0 +1,92 @@
+// The store-and-inventory scene. Its first object carries the scene's services, made before any card
+// so that the catalogue is read when the cards start: the coin label, the scene's own registry, the
+// catalogue, the store's actions and the opener.
+
+#include "scenes/store_scene.h"
+
+#include "engine/app/host.h"
+#include "engine/render/assets.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "items/adder.h"
+#include "items/all_items.h"
+#include "items/game.h"
+#include "items/item_tables.h"
+#include "items/store_panel_load.h"
+#include "platform/store.h"
+#include "scenes/store_panel.h"
+#include "shell/open_scene.h"
+#include "shell/pool_object.h"
+#include "shell/switch_zone.h"
+#include "widgets/parts.h"
+
+namespace scenes {
+
+namespace {
+
+/// The picture of a placed item in the preview: the item's own, from its table.
+engine::render::SpritePtr tablePicture(int id) {
+    const items::Item* item = items::ItemTables::shared().item(id);
+    if (!item || item->picture.empty()) return nullptr;
+    return engine::render::assets().sprite(item->picture);
+}
+
+} // namespace
+
+void buildStoreScene(engine::Scene& scene) {
+    auto& services = scene.create("Store Scene");
+    auto& coins = services.add<Game>();
+    auto& registry = services.add<PoolObject>();
+    services.add<AllItems>();
+    auto& adder = services.add<Adder>();
+    auto& opener = services.add<OpenScene>();
+    auto& owned = services.add<StorePanelLoad>();
+    Adder::placedPicture = tablePicture;
+
+    // The cards are priced as they are made, from the catalogue as it is now.
+    AllItems::load();
+
+    auto& canvasObject = scene.create("Store Canvas");
+    auto& canvas = canvasObject.add<engine::ui::Canvas>();
+    canvas.order = engine::ui::Canvas::panelOrder;
+
+    // The way back: the jump menu's move to the location the player came from.
+    auto& way = canvasObject.addChild("Start Image Inventar");
+    widgets::stretch(way, 0, 0, 0, 0);
+    auto& zone = way.add<SwitchZone>();
+    zone.StartInv = way;
+    engine::Ref<SwitchZone> zoneRef(zone);
+    StorePanel panel = buildStorePanel(canvasObject, adder, owned, [zoneRef] {
+        if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+    });
+
+    // The inventory's place, until its panel is built here.
+    auto& inventory = canvasObject.addChild("Inventory Holder");
+    widgets::stretch(inventory, 0, 0, 0, 0);
+    inventory.setActive(false);
+
+    coins.Ui = panel.store->findPath("Top/Coins/Amount")->get<engine::ui::Label>();
+    registry.Store = panel.store;
+    registry.Inventar = inventory;
+    registry.Panelm = panel.preview;
+    registry.Panel1 = panel.plainView;
+    registry.Panel2 = panel.replaceView;
+    registry.StartImageInventar = way;
+    registry.FirstProductInStore = panel.firstCard;
+    registry.StoreBuyButton = panel.buyButton;
+    registry.canvasInvenatarStore = canvas;
+    opener.store = panel.store;
+    opener.inventar = inventory;
+
+    // The collection counter's total, until the inventory counts its pictures.
+    auto& store = engine::host().store();
+    if (!store.has("ItemCountScrollBar")) {
+        int total = 0;
+        for (const auto& table : items::ItemTables::shared().locations)
+            total += static_cast<int>(table.items.size());
+        store.setInt("ItemCountScrollBar", total);
+    }
+}
+
+} // namespace scenes
