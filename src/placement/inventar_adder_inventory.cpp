@@ -209,6 +209,8 @@ void InventarAdder::fill(InventoryCard& card, int n, bool startsRow, bool isPlac
             if (auto* caption = card.Text.tryGet())
                 caption->text = withoutCaption(n) ? std::string() : translated("Remove", *caption);
         }
+        // A tag with nothing to say is not shown.
+        if (auto* caption = card.Text.tryGet()) setShown(card._buttonPos, !caption->text.empty());
     } catch (const std::exception& e) {
         if (n / 1000 == 1)
             logger.error("e: {} {}", e.what(), n);

@@ -40,13 +40,16 @@ constexpr float bandMargin = 400;
 struct TabName {
     const char* object;
     const char* key;
+    const char* text; ///< the English label, until the language's is shown
 };
-constexpr std::array<TabName, 6> tabNames{{{"Home", "InventoryTabHome"},
-                                           {"Cafe", "InventoryTabCafe"},
-                                           {"Gard", "InventoryTabGarden"},
-                                           {"Store", "InventoryTabStore"},
-                                           {"Chill", "InventoryTabTent"},
-                                           {"Wardrobe", "InventoryTabWardrobe"}}};
+constexpr std::array<TabName, 6> tabNames{{{"Home", "InventoryTabHome", "Home"},
+                                           {"Cafe", "InventoryTabCafe", "Café"},
+                                           {"Gard", "InventoryTabGarden", "Garden"},
+                                           {"Store", "InventoryTabStore", "Store"},
+                                           {"Chill", "InventoryTabTent", "Tent"},
+                                           {"Wardrobe", "InventoryTabWardrobe", "Wardrobe"}}};
+/// Wide enough for the longest label in every language.
+constexpr float tabWidth = 200;
 
 ui::Label& localized(ui::Label& label, const char* key) {
     label.object().add<shell::LocalizedText>(key);
@@ -76,25 +79,25 @@ InventoryCard& card(Object& row, int column) {
     });
     auto& well = widgets::addImage(back.object(), "Well", "ui/card_well");
     well.takesTouches = false;
-    widgets::stretch(well.object(), 16, 146, 16, 16);
+    widgets::stretch(well.object(), 16, 156, 16, 16);
 
     auto& picture = widgets::addImage(root, "Picture", "");
     picture.preserveAspect = true;
     picture.takesTouches = false;
-    widgets::stretch(picture.object(), 34, 158, 34, 28);
+    widgets::stretch(picture.object(), 34, 168, 34, 28);
 
     auto& tag = root.addChild("Action");
-    widgets::place(tag, {0.5f, 0}, {0, 22 + t.smallPillHeight * 0.5f}, {200, t.smallPillHeight});
+    widgets::place(tag, {0.5f, 0}, {0, 24}, {224, 52});
     auto& face = tag.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/tag_paper"));
     face.type = ui::Image::Type::Sliced;
     face.takesTouches = false;
     auto& caption = widgets::addLabel(tag, "Text", "", t.caption);
-    widgets::stretch(caption.object(), 14, 8, 14, 6);
+    widgets::stretch(caption.object(), 16, 8, 16, 6);
     widgets::fitWithin(caption);
 
     auto& nameBox = root.addChild("Name");
-    widgets::stretch(nameBox, 12, 92, 12, cardHeight - 92 - 58);
+    widgets::stretch(nameBox, 10, 80, 10, cardHeight - 158);
     auto& name = nameBox.add<ui::Label>();
     name.style = t.caption;
     name.style.lineSpacing = 0.9f;
@@ -146,14 +149,14 @@ std::vector<std::string> inventoryPictures() {
 void previewItem(Object& parent, const char* name, Vec2 at, Ref<ui::Image>& picture, Ref<ui::Label>& label) {
     const auto& t = widgets::theme();
     auto& box = parent.addChild(name);
-    widgets::place(box, {0.5f, 0.5f}, at, {340, 400});
+    widgets::place(box, {0.5f, 0.5f}, at, {360, 400});
     auto& well = widgets::addImage(box, "Well", "ui/card_well");
-    widgets::place(well.object(), {0.5f, 1}, {0, -150}, {300, 300});
+    widgets::place(well.object(), {0.5f, 1}, {0, 0}, {280, 280});
     auto& image = widgets::addImage(well.object(), "Picture", "");
     image.preserveAspect = true;
     widgets::stretch(image.object(), 20, 20, 20, 20);
     auto& text = widgets::addLabel(box, "Name", "", t.body);
-    widgets::place(text.object(), {0.5f, 0}, {0, 40}, {340, 80});
+    widgets::place(text.object(), {0.5f, 0}, {0, 0}, {360, 90});
     widgets::fitWithin(text);
     picture = image;
     label = text;
@@ -176,8 +179,8 @@ Inventory buildInventory(Object& parent) {
     sheet.root->name = "Sheet";
     widgets::stretch(*sheet.root, 40, 30, 40, sheetTop);
     std::vector<std::string> labels;
-    for (const auto& n : tabNames) labels.push_back(n.key);
-    auto bar = widgets::tabBar(panel, {.tabs = labels});
+    for (const auto& n : tabNames) labels.push_back(n.text);
+    auto bar = widgets::tabBar(panel, {.tabs = labels, .minTabWidth = tabWidth});
     widgets::place(*bar.root, {0.5f, 1}, {0, -sheetTop + bar.rect->sizeDelta.y * 0.5f}, bar.rect->sizeDelta);
     inv.tabs = bar.bar;
     for (std::size_t i = 0; i < tabNames.size(); ++i) {
@@ -233,20 +236,21 @@ Inventory buildInventory(Object& parent) {
 
     // The switch: placing through the location (left) or right here (right).
     auto& switchRow = panel.addChild("Switch");
-    widgets::place(switchRow, {1, 1}, {-300, -75}, {520, t.minTouch});
-    auto& hint = widgets::addLabel(switchRow, "Label", "", t.caption);
+    constexpr float switchRowWidth = 680, hintWidth = 380;
+    widgets::place(switchRow, {1, 1}, {-50, -40}, {switchRowWidth, t.minTouch});
+    auto& hint = widgets::addLabel(switchRow, "Label", "Place right here", t.caption);
     hint.style.align = engine::text::HAlign::Right;
-    widgets::place(hint.object(), {0, 0.5f}, {130, 0}, {260, t.minTouch});
+    widgets::place(hint.object(), {0, 0.5f}, {0, 0}, {hintWidth, t.minTouch});
     widgets::fitWithin(hint);
     localized(hint, "InventorySwitch");
     auto& single = widgets::addImage(switchRow, "Single", "ui/icon_back");
     single.preserveAspect = true;
-    widgets::place(single.object(), {1, 0.5f}, {-220, 0}, {52, 52});
+    widgets::place(single.object(), {1, 0.5f}, {-56 - t.switchWidth - 2 * t.gap, 0}, {56, 56});
     auto& multi = widgets::addImage(switchRow, "Multi", "ui/check_badge");
     multi.preserveAspect = true;
-    widgets::place(multi.object(), {1, 0.5f}, {-30, 0}, {52, 52});
+    widgets::place(multi.object(), {1, 0.5f}, {0, 0}, {56, 56});
     auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
-    widgets::place(track.object(), {1, 0.5f}, {-125, 0}, {t.switchWidth, 56});
+    widgets::place(track.object(), {1, 0.5f}, {-56 - t.gap, 0}, {t.switchWidth, 56});
     auto& handleObject = track.object().addChild("Handle");
     auto& handle = ui::Rect::of(handleObject);
     handle.sizeDelta = {0, 0};
@@ -285,13 +289,13 @@ Inventory buildInventory(Object& parent) {
     dimButton.onClick.add(closePreview);
     auto box = widgets::panel(preview, {.onClose = closePreview});
     box.root->name = "Box";
-    widgets::place(*box.root, {0.5f, 0.5f}, {0, 0}, {1000, 720});
+    widgets::place(*box.root, {0.5f, 0.5f}, {0, 0}, {1040, 760});
     auto& previewPanel = preview.add<InventoryPreviewPanel>();
     auto& plain = box.content->addChild("Plain");
-    widgets::stretch(plain, 0, 120, 0, 0);
+    widgets::stretch(plain, 0, 130, 0, 0);
     previewItem(plain, "Item", {0, 0}, previewPanel.favicon0, previewPanel.textFavicon0);
     auto& replace = box.content->addChild("Replace");
-    widgets::stretch(replace, 0, 120, 0, 0);
+    widgets::stretch(replace, 0, 130, 0, 0);
     previewItem(replace, "Placed", {-250, 0}, previewPanel.favicon1, previewPanel.textFavicon1);
     auto& arrow = widgets::addImage(replace, "Arrow", "ui/icon_back");
     arrow.preserveAspect = true;
@@ -302,12 +306,12 @@ Inventory buildInventory(Object& parent) {
     confirm.inventar = adder;
     Ref<SetUProf> confirmRef(confirm);
     auto put = widgets::pillButton(
-        *box.content, {.text = "Поставить на место", .width = 480, .onClick = [confirmRef, closePreview] {
+        *box.content, {.text = "Поставить на место", .width = 520, .onClick = [confirmRef, closePreview] {
                            closePreview();
                            if (auto* c = confirmRef.tryGet()) c->Set();
                        }});
     put.root->name = "Put";
-    widgets::place(*put.root, {0.5f, 0}, {0, 20 + t.pillHeight * 0.5f}, put.rect->sizeDelta);
+    widgets::place(*put.root, {0.5f, 0}, {0, 10}, put.rect->sizeDelta);
     localized(*put.label, "InventoryPutHere");
     preview.setActive(false);
     inv.preview = preview;
