@@ -11,7 +11,16 @@
 #include "engine/scene/math.h"
 #include "placement/sprite_list.h"
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+class InventoryCard;
+namespace engine::ui {
+class Label;
+}
 
 class InventarAdder : public engine::Component {
 public:
@@ -22,14 +31,43 @@ public:
 
     engine::Vec3 ScenePosition{0, 0, 0}; ///< the offset the run starts with; copied when created
 
+    // The inventory's cards, one list per location, in the order of their rows
+    std::vector<engine::Ref<InventoryCard>> uproductHome, uproductCafe, uproductGard, uproductStore,
+        uproductTent;
+    /// Adds a row of cards to the list of a location (0 to 4); the scene that builds the inventory
+    /// sets it, so that a list never runs out of cards.
+    std::function<void(int location)> addRow;
+    /// The inventory pictures by ItemNumber − 1 (sprite names); empty where an item has none.
+    std::vector<std::string> Images;
+
+    /// `Images` of the inventory made last, for the previews.
+    inline static std::vector<std::string> ImagesStatic;
+    /// The catalogue, once an inventory has started; empty before.
+    inline static std::map<int, std::vector<int>> dictinoary;
+
     /// The class's own copy of the placed list: the read default of the key, grown only by a
     /// placement into a list that holds no "I" at all.
     inline static std::string indToAdder;
     /// The offset the last placement chose, handed to the blink and the view's nudge.
     inline static engine::Vec3 ScenePositionS{0, 0, 0};
 
-    void awake() override { ScenePositionS = ScenePosition; }
-    void start() override { ScenePositionS = ScenePosition; }
+    /// The colour of a placed item's card, by its location.
+    static engine::Color locationTint(int location);
+    /// True for a placed item whose card shows no caption, because the toggle never takes it off.
+    static bool withoutCaption(int id);
+    /// The name of item `n` in the current language, with `label` given the language's font; the item
+    /// table's name when the language file lacks it. Throws when neither has one.
+    static std::string itemName(int n, engine::ui::Label& label);
+
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+    // The inventory
+    /// Shows every owned item on a card of its location's list, newest first.
+    void AdderInInventar();
+    /// The card list of a location (0 to 4).
+    std::vector<engine::Ref<InventoryCard>>& cards(int location);
 
     // Placing on a map
     /// Places `id` on the map whose objects are `sprites` (entry ItemNumber − 1).
@@ -47,4 +85,8 @@ public:
     static std::string RemoveDuplicatesWithCustomRanges(const std::string& input);
     /// Takes `id` off the map whose objects are `sprites` and out of the placed list.
     static void DisFromTheMap(int id, const Table& sprites);
+
+private:
+    /// Shows owned item `n` on `card`; `startsRow` for the first card of its row.
+    void fill(InventoryCard& card, int n, bool startsRow, bool isPlaced);
 };

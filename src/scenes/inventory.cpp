@@ -1,0 +1,336 @@
+#include "scenes/inventory.h"
+
+#include "engine/render/assets.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scrollbar.h"
+#include "items/item_tables.h"
+#include "placement/active_mark.h"
+#include "placement/inventar_adder.h"
+#include "placement/inventory_card.h"
+#include "placement/inventory_preview_panel.h"
+#include "placement/set_u_prof.h"
+#include "placement/switch_inventar_local_or_inventar.h"
+#include "placement/unload_images_inventar.h"
+#include "shell/localized_text.h"
+#include "shell/pool_object.h"
+#include "shell/store_buttons_buyed.h"
+#include "widgets/kit.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+constexpr int perRow = 5;
+constexpr float cardHeight = 330;
+constexpr float rowGap = 20;
+/// From the canvas's top to the sheet's, room for the scene's coin counter and way back above the tabs.
+constexpr float sheetTop = 250;
+/// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
+constexpr float bandMargin = 400;
+
+/// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
+struct TabName {
+    const char* object;
+    const char* key;
+    const char* text; ///< the English label, until the language's is shown
+};
+constexpr std::array<TabName, 6> tabNames{{{"Home", "InventoryTabHome", "Home"},
+                                           {"Cafe", "InventoryTabCafe", "Café"},
+                                           {"Gard", "InventoryTabGarden", "Garden"},
+                                           {"Store", "InventoryTabStore", "Store"},
+                                           {"Chill", "InventoryTabTent", "Tent"},
+                                           {"Wardrobe", "InventoryTabWardrobe", "Wardrobe"}}};
+/// Wide enough for the longest label in every language.
+constexpr float tabWidth = 200;
+
+ui::Label& localized(ui::Label& label, const char* key) {
+    label.object().add<shell::LocalizedText>(key);
+    return label;
+}
+
+/// One card: the background with the button (child 0), the picture (1), the caption's tag (2), the
+/// name (3) and the placed mark (4, the last).
+InventoryCard& card(Object& row, int column) {
+    const auto& t = widgets::theme();
+    auto& root = row.addChild("Card");
+    auto& r = ui::Rect::of(root);
+    r.anchorMin = {static_cast<float>(column) / perRow, 0};
+    r.anchorMax = {static_cast<float>(column + 1) / perRow, 1};
+    r.sizeDelta = {-rowGap, 0};
+    r.anchoredPosition = {0, 0};
+    auto& product = root.add<InventoryCard>();
+    root.add<ActiveMark>();
+
+    auto& back = widgets::addImage(root, "Back", "ui/card");
+    widgets::stretch(back.object(), 0, 0, 0, 0);
+    auto& button = back.object().add<ui::Button>();
+    widgets::givePressFeedback(button);
+    Ref<InventoryCard> self(product);
+    button.onClick.add([self] {
+        if (auto* c = self.tryGet()) c->ShowPredPanel();
+    });
+    auto& well = widgets::addImage(back.object(), "Well", "ui/card_well");
+    well.takesTouches = false;
+    widgets::stretch(well.object(), 16, 156, 16, 16);
+
+    auto& picture = widgets::addImage(root, "Picture", "");
+    picture.preserveAspect = true;
+    picture.takesTouches = false;
+    widgets::stretch(picture.object(), 34, 168, 34, 28);
+
+    auto& tag = root.addChild("Action");
+    widgets::place(tag, {0.5f, 0}, {0, 24}, {224, 52});
+    auto& face = tag.add<ui::Image>();
+    face.setSprite(engine::render::assets().sprite("ui/tag_paper"));
+    face.type = ui::Image::Type::Sliced;
+    face.takesTouches = false;
+    auto& caption = widgets::addLabel(tag, "Text", "", t.caption);
+    widgets::stretch(caption.object(), 16, 8, 16, 6);
+    widgets::fitWithin(caption);
+
+    auto& nameBox = root.addChild("Name");
+    widgets::stretch(nameBox, 10, 80, 10, cardHeight - 158);
+    auto& name = nameBox.add<ui::Label>();
+    name.style = t.caption;
+    name.style.lineSpacing = 0.9f;
+    name.color = t.ink;
+    widgets::fitWithin(name);
+
+    auto& mark = widgets::addImage(root, "Placed", "ui/check_badge");
+    mark.takesTouches = false;
+    widgets::place(mark.object(), {1, 1}, {-40, -40}, {60, 60});
+    mark.object().setActive(false);
+
+    product.Name = name;
+    product.Text = caption;
+    product.but = back.object();
+    product.faviImagel = picture.object();
+    product.mainImage = back.object();
+    product._buttonPos = tag;
+    root.setActive(false);
+    return product;
+}
+
+/// A row of five cards, culled outside the band between `up` and `down`.
+void addRow(Object& content, std::vector<Ref<InventoryCard>>& cards, Ref<Object> up, Ref<Object> down) {
+    auto& row = content.addChild("Row " + std::to_string(cards.size() / perRow));
+    auto& r = ui::Rect::of(row);
+    r.sizeDelta = {0, cardHeight};
+    auto& cull = row.add<UnloadImagesInventar>();
+    cull.posUp = up;
+    cull.posDown = down;
+    cull.limit = perRow;
+    for (int c = 0; c < perRow; ++c) cards.push_back(card(row, c));
+    row.setActive(false);
+}
+
+/// The picture of every item of the tables, by ItemNumber − 1.
+std::vector<std::string> inventoryPictures() {
+    std::vector<std::string> pictures;
+    for (const auto& table : items::ItemTables::shared().locations)
+        for (const auto& item : table.items) {
+            if (item.id < 1 || item.picture.empty()) continue;
+            if (static_cast<int>(pictures.size()) < item.id)
+                pictures.resize(static_cast<std::size_t>(item.id));
+            pictures[static_cast<std::size_t>(item.id - 1)] = item.picture;
+        }
+    return pictures;
+}
+
+/// A picture in a well with its name below it, for the preview.
+void previewItem(Object& parent, const char* name, Vec2 at, Ref<ui::Image>& picture, Ref<ui::Label>& label) {
+    const auto& t = widgets::theme();
+    auto& box = parent.addChild(name);
+    widgets::place(box, {0.5f, 0.5f}, at, {360, 400});
+    auto& well = widgets::addImage(box, "Well", "ui/card_well");
+    widgets::place(well.object(), {0.5f, 1}, {0, 0}, {280, 280});
+    auto& image = widgets::addImage(well.object(), "Picture", "");
+    image.preserveAspect = true;
+    widgets::stretch(image.object(), 20, 20, 20, 20);
+    auto& text = widgets::addLabel(box, "Name", "", t.body);
+    widgets::place(text.object(), {0.5f, 0}, {0, 0}, {360, 90});
+    widgets::fitWithin(text);
+    picture = image;
+    label = text;
+}
+
+} // namespace
+
+Inventory buildInventory(Object& parent) {
+    const auto& t = widgets::theme();
+    Inventory inv;
+    auto& root = parent.addChild("InventarAdder");
+    widgets::stretch(root, 0, 0, 0, 0);
+    inv.root = root;
+    auto& panel = root.addChild("Inventar");
+    widgets::stretch(panel, 0, 0, 0, 0);
+    inv.panel = panel;
+
+    // The sheet under its tabs, with the switch on its top edge.
+    auto sheet = widgets::panel(panel, {.closable = false});
+    sheet.root->name = "Sheet";
+    widgets::stretch(*sheet.root, 40, 30, 40, sheetTop);
+    std::vector<std::string> labels;
+    for (const auto& n : tabNames) labels.push_back(n.text);
+    auto bar = widgets::tabBar(panel, {.tabs = labels, .minTabWidth = tabWidth});
+    widgets::place(*bar.root, {0.5f, 1}, {0, -sheetTop + bar.rect->sizeDelta.y * 0.5f}, bar.rect->sizeDelta);
+    inv.tabs = bar.bar;
+    for (std::size_t i = 0; i < tabNames.size(); ++i) {
+        const auto& tab = bar.bar->tabs[i];
+        tab.root->name = tabNames[i].object;
+        localized(*tab.label, tabNames[i].key);
+        if (i == 3 || i == 4) tab.root->add<StoreButtonsBuyed>();
+    }
+    bar.bar->tabs[5].root->setActive(false);
+
+    auto& adder = root.add<InventarAdder>();
+    inv.adder = adder;
+    adder.Images = inventoryPictures();
+
+    // One page per tab, each a scrolling column of rows.
+    for (std::size_t i = 0; i < inv.pages.size(); ++i) {
+        auto& page = sheet.content->addChild(std::string("Page ") + tabNames[i].object);
+        widgets::stretch(page, 0, 0, 0, 0);
+        inv.pages[i] = page;
+        if (i == 5) continue;
+        auto list = widgets::scrollList(page, {.spacing = rowGap});
+        auto& up = list.root->addChild("BandTop");
+        widgets::place(up, {0.5f, 1}, {0, bandMargin}, {1, 1});
+        auto& down = list.root->addChild("BandBottom");
+        widgets::place(down, {0.5f, 0}, {0, -bandMargin}, {1, 1});
+        list.content->name = "Rows";
+        page.setActive(i == 0);
+    }
+    std::array<Ref<Object>, 5> contents, ups, downs;
+    for (int i = 0; i < 5; ++i) {
+        auto& page = *inv.pages[static_cast<std::size_t>(i)];
+        auto* scroll = page.child(0).find<ui::ScrollView>();
+        contents[static_cast<std::size_t>(i)] =
+            scroll ? Ref<Object>(scroll->content->object()) : Ref<Object>();
+        ups[static_cast<std::size_t>(i)] = page.child(0).child("BandTop");
+        downs[static_cast<std::size_t>(i)] = page.child(0).child("BandBottom");
+    }
+    // The rows are made as the owned items need them.
+    Ref<InventarAdder> adderRef(adder);
+    adder.addRow = [adderRef, contents, ups, downs](int location) {
+        auto* a = adderRef.tryGet();
+        auto* content = contents[static_cast<std::size_t>(location)].tryGet();
+        if (!a || !content) return;
+        addRow(*content, a->cards(location), ups[static_cast<std::size_t>(location)],
+               downs[static_cast<std::size_t>(location)]);
+    };
+    std::array<Ref<Object>, 6> pages = inv.pages;
+    bar.bar->onSelected.add([pages](int index) {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (auto* p = pages[i].tryGet()) p->setActive(static_cast<int>(i) == index);
+    });
+    bar.bar->selectWithoutNotify(0);
+
+    // The switch: placing through the location (left) or right here (right).
+    auto& switchRow = panel.addChild("Switch");
+    constexpr float switchRowWidth = 680, hintWidth = 380;
+    widgets::place(switchRow, {1, 1}, {-50, -40}, {switchRowWidth, t.minTouch});
+    auto& hint = widgets::addLabel(switchRow, "Label", "Place right here", t.caption);
+    hint.style.align = engine::text::HAlign::Right;
+    widgets::place(hint.object(), {0, 0.5f}, {0, 0}, {hintWidth, t.minTouch});
+    widgets::fitWithin(hint);
+    localized(hint, "InventorySwitch");
+    auto& single = widgets::addImage(switchRow, "Single", "ui/icon_back");
+    single.preserveAspect = true;
+    widgets::place(single.object(), {1, 0.5f}, {-56 - t.switchWidth - 2 * t.gap, 0}, {56, 56});
+    auto& multi = widgets::addImage(switchRow, "Multi", "ui/check_badge");
+    multi.preserveAspect = true;
+    widgets::place(multi.object(), {1, 0.5f}, {0, 0}, {56, 56});
+    auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
+    widgets::place(track.object(), {1, 0.5f}, {-56 - t.gap, 0}, {t.switchWidth, 56});
+    auto& handleObject = track.object().addChild("Handle");
+    auto& handle = ui::Rect::of(handleObject);
+    handle.sizeDelta = {0, 0};
+    auto& knob = widgets::addImage(handleObject, "Knob", "ui/slider_knob");
+    knob.takesTouches = false;
+    widgets::place(knob.object(), {0.5f, 0.5f}, {0, 0}, {60, 60});
+    auto& scroll = track.object().add<ui::Scrollbar>();
+    scroll.direction = engine::ui::Direction::LeftToRight;
+    scroll.handle = handle;
+    scroll.setHandleSize(0);
+    auto& switchButton = switchRow.add<ui::Button>();
+    widgets::givePressFeedback(switchButton);
+    auto& switcher = switchRow.add<SwitchInventarLocalOrInventar>();
+    switcher.scrollBar = scroll;
+    switcher.button = switchButton;
+    switcher.single = single;
+    switcher.multi = multi;
+    Ref<SwitchInventarLocalOrInventar> switcherRef(switcher);
+    switchButton.onClick.add([switcherRef] {
+        if (auto* s = switcherRef.tryGet()) s->Sw();
+    });
+    inv.switcher = switcher;
+
+    // The preview of a card's slot, over everything.
+    auto& preview = root.addChild("Preview");
+    widgets::stretch(preview, 0, 0, 0, 0);
+    Ref<Object> previewRef(preview);
+    auto closePreview = [previewRef] {
+        if (auto* p = previewRef.tryGet()) p->setActive(false);
+    };
+    auto& dim = widgets::addImage(preview, "Backdrop", "");
+    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
+    widgets::stretch(dim.object(), 0, 0, 0, 0);
+    auto& dimButton = dim.object().add<ui::Button>();
+    dimButton.pressedScale = 1;
+    dimButton.onClick.add(closePreview);
+    auto box = widgets::panel(preview, {.onClose = closePreview});
+    box.root->name = "Box";
+    widgets::place(*box.root, {0.5f, 0.5f}, {0, 0}, {1040, 760});
+    auto& previewPanel = preview.add<InventoryPreviewPanel>();
+    auto& plain = box.content->addChild("Plain");
+    widgets::stretch(plain, 0, 130, 0, 0);
+    previewItem(plain, "Item", {0, 0}, previewPanel.favicon0, previewPanel.textFavicon0);
+    auto& replace = box.content->addChild("Replace");
+    widgets::stretch(replace, 0, 130, 0, 0);
+    previewItem(replace, "Placed", {-250, 0}, previewPanel.favicon1, previewPanel.textFavicon1);
+    auto& arrow = widgets::addImage(replace, "Arrow", "ui/icon_back");
+    arrow.preserveAspect = true;
+    arrow.object().localScale = {-1, 1, 1};
+    widgets::place(arrow.object(), {0.5f, 0.5f}, {0, 50}, {80, 80});
+    previewItem(replace, "New", {250, 0}, previewPanel.favicon2, previewPanel.textFavicon2);
+    auto& confirm = preview.add<SetUProf>();
+    confirm.inventar = adder;
+    Ref<SetUProf> confirmRef(confirm);
+    auto put = widgets::pillButton(
+        *box.content, {.text = "Поставить на место", .width = 520, .onClick = [confirmRef, closePreview] {
+                           closePreview();
+                           if (auto* c = confirmRef.tryGet()) c->Set();
+                       }});
+    put.root->name = "Put";
+    widgets::place(*put.root, {0.5f, 0}, {0, 10}, put.rect->sizeDelta);
+    localized(*put.label, "InventoryPutHere");
+    preview.setActive(false);
+    inv.preview = preview;
+    inv.confirm = confirm;
+
+    // The shared references the cards and the preview reach.
+    auto& pool = root.add<PoolObject>();
+    pool.Inventar = panel;
+    pool.Panelm1 = preview;
+    pool.Panel11 = plain;
+    pool.Panel21 = replace;
+
+    panel.setActive(false);
+    return inv;
+}
+
+void openInventory(const Inventory& inv, int location) {
+    if (auto* p = inv.panel.tryGet()) p->setActive(true);
+    if (auto* tabs = inv.tabs.tryGet()) tabs->select(location);
+}
+
+} // namespace scenes
