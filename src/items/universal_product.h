@@ -14,13 +14,14 @@
 #include "items/product_games.h"
 #include "shell/localized_text.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine::ui {
 class Label;
 class Image;
 } // namespace engine::ui
+class PanelPreView;
 
 class UniversalProduct : public engine::Component, public ProductGames {
 public:
@@ -44,8 +45,13 @@ public:
     /// The card of the last inventory preview; the inventory's confirm button places it.
     inline static engine::Ref<UniversalProduct> product;
     inline static shell::LocalizedText localizedText;
-    /// The inventory card's tap; the inventory sets it. Without one a tap does nothing.
-    inline static std::function<void(UniversalProduct&)> inventoryPreview;
+
+    // The inventory preview's working values, by the last preview
+    inline static std::vector<std::string> simb; ///< the placed list, cut at "I"
+    /// The item's number within its thousand, its location, and its slot.
+    inline static int diva = 0, moda = 0, modb = 0;
+    inline static int divaS = 0, modaS = 0, modbS = 0;     ///< the same of the placed entry compared
+    inline static engine::Ref<PanelPreView> panelPreView0; ///< the inventory's preview panel
 
     /// Fits the picture by the interface image table; a picture not set yet is fitted when it is.
     void start() override;
@@ -60,13 +66,18 @@ public:
     void Load();
     /// Takes a café item off the café's map.
     void disPos();
-    /// The inventory card's tap.
+    /// The inventory card's tap: opens the preview of the item's slot (the placed item it would
+    /// replace beside it, or the item alone), or, with the inventory's switch at 1, toggles the item
+    /// at once. A placed item is taken off without a preview.
     void ShowPredPanel();
     /// Fits the picture on `faviImagel` by the interface image table, ignoring failures.
     void fitPicture();
 
     /// The location scene of an ItemNumber; empty outside 0 to 4999.
     static std::string sceneOfItem(int id);
+    /// The width of the runs of ItemNumbers in which `number` shares a slot, as the inventory preview
+    /// sees it when comparing with the chosen item `chosen`; 0: the preview does not search.
+    static int slotWidth(int number, int chosen);
 
     // ProductGames
     int getPrice() const override { return price; }
@@ -87,4 +98,6 @@ public:
 private:
     /// Takes the item off the placed list: its flower timers, the PendingPlacement, the list.
     void takeOff(const std::string& idText);
+    /// Shows the preview's plain view, the chosen item alone.
+    static void showPlainView();
 };

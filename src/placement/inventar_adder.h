@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class InventoryCard;
+class UniversalProduct;
 namespace engine::ui {
 class Label;
 }
@@ -32,7 +32,7 @@ public:
     engine::Vec3 ScenePosition{0, 0, 0}; ///< the offset the run starts with; copied when created
 
     // The inventory's cards, one list per location, in the order of their rows
-    std::vector<engine::Ref<InventoryCard>> uproductHome, uproductCafe, uproductGard, uproductStore,
+    std::vector<engine::Ref<UniversalProduct>> uproductHome, uproductCafe, uproductGard, uproductStore,
         uproductTent;
     /// Adds a row of cards to the list of a location (0 to 4); the scene that builds the inventory
     /// sets it, so that a list never runs out of cards.
@@ -67,7 +67,7 @@ public:
     /// Shows every owned item on a card of its location's list, newest first.
     void AdderInInventar();
     /// The card list of a location (0 to 4).
-    std::vector<engine::Ref<InventoryCard>>& cards(int location);
+    std::vector<engine::Ref<UniversalProduct>>& cards(int location);
 
     // Placing on a map
     /// Places `id` on the map whose objects are `sprites` (entry ItemNumber − 1).
@@ -88,5 +88,5 @@ public:
 
 private:
     /// Shows owned item `n` on `card`; `startsRow` for the first card of its row.
-    void fill(InventoryCard& card, int n, bool startsRow, bool isPlaced);
+    void fill(UniversalProduct& card, int n, bool startsRow, bool isPlaced);
 };

@@ -7,9 +7,9 @@
 #include "items/all_items.h"
 #include "items/item_list.h"
 #include "items/item_tables.h"
+#include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
-#include "placement/inventory_card.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/game_manager.h"
@@ -94,7 +94,7 @@ bool InventarAdder::withoutCaption(int id) {
     return std::ranges::any_of(noCaption, [id](Range r) { return id >= r.first && id <= r.last; });
 }
 
-std::vector<engine::Ref<InventoryCard>>& InventarAdder::cards(int location) {
+std::vector<engine::Ref<UniversalProduct>>& InventarAdder::cards(int location) {
     switch (location) {
     case 0:
         return uproductHome;
@@ -159,7 +159,7 @@ void InventarAdder::AdderInInventar() {
                 if (cardList.size() == before) break;
             }
             if (k >= cardList.size()) break;
-            InventoryCard* card = cardList[k].tryGet();
+            UniversalProduct* card = cardList[k].tryGet();
             if (!card) continue;
             const int n = list[k];
             fill(*card, n, k % 5 == 0, std::ranges::count(placedNumbers, n) > 0);
@@ -167,7 +167,7 @@ void InventarAdder::AdderInInventar() {
     }
 }
 
-void InventarAdder::fill(InventoryCard& card, int n, bool startsRow, bool isPlaced) {
+void InventarAdder::fill(UniversalProduct& card, int n, bool startsRow, bool isPlaced) {
     auto& o = card.object();
     if (auto* m = card.mainImage.tryGet()) whiten(*m);
     if (o.childCount() > 0) whiten(o.child(o.childCount() - 1));
@@ -185,6 +185,7 @@ void InventarAdder::fill(InventoryCard& card, int n, bool startsRow, bool isPlac
     try {
         o.setActive(true);
         card.Id = n;
+        card.setName(std::to_string(n));
         if (auto* picture = card.faviImagel.tryGet()) {
             picture->setActive(true);
             const int index = n >= 0 && n <= 19 ? n : n - 1;
@@ -200,8 +201,8 @@ void InventarAdder::fill(InventoryCard& card, int n, bool startsRow, bool isPlac
         if (auto* name = card.Name.tryGet()) name->text = itemName(n, *name);
         if (auto* caption = card.Text.tryGet(); caption && !(n >= 0 && n <= 19))
             caption->text = translated("Put", *caption);
-        // The placed mark, the last child, says it without colour too.
-        if (o.childCount() > 4) o.child(o.childCount() - 1).setActive(isPlaced);
+        // The placed mark, the fifth child, says it without colour too.
+        if (o.childCount() > 4) o.child(4).setActive(isPlaced);
         if (isPlaced) {
             const engine::Color c = locationTint(n / 1000);
             if (auto* m = card.mainImage.tryGet()) tint(*m, c);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -33,6 +34,7 @@
 #include "shell/vibration_manager.h"
 #include "shell/volume_value.h"
 
+#include <algorithm>
 #include <array>
 
 namespace scenes {
@@ -143,13 +145,31 @@ void buildBootstrap(engine::Scene& scene) {
 
     auto& loader = kept(scene, "Scene Loader").add<ManagerLoaderInventarAndStoreSceneOrSceneAlbom>();
     {
+        using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
+        Ref<Loader> loaderRef(loader);
+        Ref<Object> hudRoot = hud.root;
+        // The trip leaves the HUD behind at once; every way back to a location shows it again.
+        auto leave = [loaderRef, hudRoot](int tab) {
+            auto* l = loaderRef.tryGet();
+            if (!l) return;
+            const auto& loaded = engine::world().loadedScenes();
+            if (std::none_of(loaded.begin(), loaded.end(),
+                             [](engine::Scene* s) { return SwitchZone::isLocationScene(s->name); }))
+                return;
+            if (auto* h = hudRoot.tryGet()) h->setActive(false);
+            l->ChangeIndexOfOpenInventarOrStore(tab);
+        };
         // The store opens at the tab of the location shown: 1 home ... 4 store, 6 the tent.
-        Ref<ManagerLoaderInventarAndStoreSceneOrSceneAlbom> loaderRef(loader);
         auto& storeButton = hud.storeMenu->child("StoreButton").get<engine::ui::Button>();
-        storeButton.onClick.add(storeButton, [loaderRef] {
+        storeButton.onClick.add(storeButton, [leave] {
             int location = SwitchZone::indexScene;
-            int tab = location >= 0 && location <= 3 ? location + 1 : location == 4 ? 6 : 1;
-            if (auto* l = loaderRef.tryGet()) l->ChangeIndexOfOpenInventarOrStore(tab);
+            leave(location >= 0 && location <= 3 ? location + 1 : location == 4 ? 6 : 1);
+        });
+        // The inventory opens on the home's tab.
+        auto& inventoryButton = hud.inventoryMenu->child("InventoryButton").get<engine::ui::Button>();
+        inventoryButton.onClick.add(inventoryButton, [leave] {
+            Loader::indexInvent = 0;
+            leave(0);
         });
     }
     // The blink of a newly placed item plays on the HUD's canvas, which outlives the locations.

@@ -1,7 +1,7 @@
 // The HUD's children are addressed by index from elsewhere, so their order is fixed:
 //
 //   0 Left        0 Coins (the counter)   1 Tasks (place; button held hidden)   2 Map (jump menu)
-//   1 Right       0 Store (place; held)   1 Inventory (place; held)   2 Settings   3 Screenshot
+//   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot
 //   2 Later       hidden: the buttons of screens still to come
 //   3 Hide        clears the HUD for an unobstructed view
 //   4 Season      place of the season banner (held hidden)
@@ -105,7 +105,8 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     hudButton(store, "StoreButton", "hud/icon_shop", bottomRight, {-edge, edge}, {}, 144);
     h.storeMenu = store;
     auto& inventory = heldPlace(right, "Inventory");
-    hudButton(inventory.child(0), "InventoryButton", "ui/icon_back", bottomRight, {-edge - 164, edge}, {});
+    hudButton(inventory, "InventoryButton", "hud/icon_inventory", bottomRight, {-edge - 164, edge}, {});
+    h.inventoryMenu = inventory;
     hudButton(right, "Settings", "hud/icon_settings", topRight, {-edge, -edge}, actions.openSettings);
     hudButton(right, "Screenshot", "hud/icon_camera", topRight, {-edge - step, -edge}, actions.takePhoto);
 

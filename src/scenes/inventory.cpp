@@ -7,13 +7,14 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/scrollbar.h"
 #include "items/item_tables.h"
+#include "items/panel_pre_view.h"
+#include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
-#include "placement/inventory_card.h"
-#include "placement/inventory_preview_panel.h"
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
+#include "scenes/store_panel.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
 #include "shell/store_buttons_buyed.h"
@@ -33,6 +34,9 @@ constexpr float cardHeight = 330;
 constexpr float rowGap = 20;
 /// From the canvas's top to the sheet's, room for the scene's coin counter and way back above the tabs.
 constexpr float sheetTop = 250;
+/// The picture frame in the units of the interface image table, and where it is drawn on a card.
+constexpr Vec2 frameUnits{333, 220};
+constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
 /// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
 constexpr float bandMargin = 400;
 
@@ -51,14 +55,27 @@ constexpr std::array<TabName, 6> tabNames{{{"Home", "InventoryTabHome", "Home"},
 /// Wide enough for the longest label in every language.
 constexpr float tabWidth = 200;
 
+/// Scales a picture's frame, drawn in the interface image table's units, to the card's well as the
+/// window changes the card's width.
+class FitFrame : public engine::Component {
+public:
+    void lateUpdate() override {
+        auto* card = object().parent();
+        if (!card) return;
+        const float width = ui::Rect::of(*card).size().x - 2 * pictureSide;
+        const float scale = std::max(0.0f, std::min(width / frameUnits.x, pictureHeight / frameUnits.y));
+        if (object().localScale.x != scale) object().localScale = {scale, scale, 1};
+    }
+};
+
 ui::Label& localized(ui::Label& label, const char* key) {
     label.object().add<shell::LocalizedText>(key);
     return label;
 }
 
-/// One card: the background with the button (child 0), the picture (1), the caption's tag (2), the
-/// name (3) and the placed mark (4, the last).
-InventoryCard& card(Object& row, int column) {
+/// One card: the background with the button (child 0), the picture's frame (1), the caption's tag (2), the
+/// name (3), the placed mark (4) and, last, the spare that the interface image table may hide.
+UniversalProduct& card(Object& row, int column) {
     const auto& t = widgets::theme();
     auto& root = row.addChild("Card");
     auto& r = ui::Rect::of(root);
@@ -66,14 +83,14 @@ InventoryCard& card(Object& row, int column) {
     r.anchorMax = {static_cast<float>(column + 1) / perRow, 1};
     r.sizeDelta = {-rowGap, 0};
     r.anchoredPosition = {0, 0};
-    auto& product = root.add<InventoryCard>();
+    auto& product = root.add<UniversalProduct>();
     root.add<ActiveMark>();
 
     auto& back = widgets::addImage(root, "Back", "ui/card");
     widgets::stretch(back.object(), 0, 0, 0, 0);
     auto& button = back.object().add<ui::Button>();
     widgets::givePressFeedback(button);
-    Ref<InventoryCard> self(product);
+    Ref<UniversalProduct> self(product);
     button.onClick.add([self] {
         if (auto* c = self.tryGet()) c->ShowPredPanel();
     });
@@ -81,10 +98,16 @@ InventoryCard& card(Object& row, int column) {
     well.takesTouches = false;
     widgets::stretch(well.object(), 16, 156, 16, 16);
 
-    auto& picture = widgets::addImage(root, "Picture", "");
+    // The picture's frame in the interface image table's units, drawn to the well's size.
+    auto& frame = root.addChild("Frame");
+    // Centred on the well: the frame is scaled about its centre.
+    widgets::place(frame, {0.5f, 0}, {0, 0}, frameUnits).anchoredPosition = {0, pictureBottom +
+                                                                                    pictureHeight * 0.5f};
+    auto& picture = widgets::addImage(frame, "Picture", "");
     picture.preserveAspect = true;
     picture.takesTouches = false;
-    widgets::stretch(picture.object(), 34, 168, 34, 28);
+    widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    frame.add<FitFrame>();
 
     auto& tag = root.addChild("Action");
     widgets::place(tag, {0.5f, 0}, {0, 24}, {224, 52});
@@ -108,6 +131,8 @@ InventoryCard& card(Object& row, int column) {
     mark.takesTouches = false;
     widgets::place(mark.object(), {1, 1}, {-40, -40}, {60, 60});
     mark.object().setActive(false);
+    // The spare that the interface image table hides for a picture without an entry.
+    root.addChild("Spare");
 
     product.Name = name;
     product.Text = caption;
@@ -120,7 +145,7 @@ InventoryCard& card(Object& row, int column) {
 }
 
 /// A row of five cards, culled outside the band between `up` and `down`.
-void addRow(Object& content, std::vector<Ref<InventoryCard>>& cards, Ref<Object> up, Ref<Object> down) {
+void addRow(Object& content, std::vector<Ref<UniversalProduct>>& cards, Ref<Object> up, Ref<Object> down) {
     auto& row = content.addChild("Row " + std::to_string(cards.size() / perRow));
     auto& r = ui::Rect::of(row);
     r.sizeDelta = {0, cardHeight};
@@ -145,21 +170,12 @@ std::vector<std::string> inventoryPictures() {
     return pictures;
 }
 
-/// A picture in a well with its name below it, for the preview.
-void previewItem(Object& parent, const char* name, Vec2 at, Ref<ui::Image>& picture, Ref<ui::Label>& label) {
-    const auto& t = widgets::theme();
-    auto& box = parent.addChild(name);
-    widgets::place(box, {0.5f, 0.5f}, at, {360, 400});
-    auto& well = widgets::addImage(box, "Well", "ui/card_well");
-    widgets::place(well.object(), {0.5f, 1}, {0, 0}, {280, 280});
-    auto& image = widgets::addImage(well.object(), "Picture", "");
-    image.preserveAspect = true;
-    widgets::stretch(image.object(), 20, 20, 20, 20);
-    auto& text = widgets::addLabel(box, "Name", "", t.body);
-    widgets::place(text.object(), {0.5f, 0}, {0, 0}, {360, 90});
-    widgets::fitWithin(text);
-    picture = image;
-    label = text;
+/// A picture of the preview, its caption in the current language.
+Favicon previewItem(Object& parent, const char* name, Vec2 at, const char* captionKey, const char* caption) {
+    Favicon f = buildFavicon(parent, name, at, caption);
+    if (auto* label = f.picture->object().parent()->parent()->findChild("Caption"))
+        localized(label->get<ui::Label>(), captionKey);
+    return f;
 }
 
 } // namespace
@@ -290,18 +306,25 @@ Inventory buildInventory(Object& parent) {
     auto box = widgets::panel(preview, {.onClose = closePreview});
     box.root->name = "Box";
     widgets::place(*box.root, {0.5f, 0.5f}, {0, 0}, {1040, 760});
-    auto& previewPanel = preview.add<InventoryPreviewPanel>();
+    auto& previewPanel = preview.add<PanelPreView>();
     auto& plain = box.content->addChild("Plain");
     widgets::stretch(plain, 0, 130, 0, 0);
-    previewItem(plain, "Item", {0, 0}, previewPanel.favicon0, previewPanel.textFavicon0);
+    auto only = previewItem(plain, "Item", {0, 60}, "PreviewNew", "New");
+    previewPanel.favicon0 = only.picture;
+    previewPanel.textFavicon0 = only.name;
     auto& replace = box.content->addChild("Replace");
     widgets::stretch(replace, 0, 130, 0, 0);
-    previewItem(replace, "Placed", {-250, 0}, previewPanel.favicon1, previewPanel.textFavicon1);
+    auto now = previewItem(replace, "Placed", {-250, 60}, "PreviewNow", "Now");
+    previewPanel.favicon1 = now.picture;
+    previewPanel.textFavicon1 = now.name;
     auto& arrow = widgets::addImage(replace, "Arrow", "ui/icon_back");
+    arrow.takesTouches = false;
     arrow.preserveAspect = true;
-    arrow.object().localScale = {-1, 1, 1};
-    widgets::place(arrow.object(), {0.5f, 0.5f}, {0, 50}, {80, 80});
-    previewItem(replace, "New", {250, 0}, previewPanel.favicon2, previewPanel.textFavicon2);
+    arrow.object().localRotation = 180;
+    widgets::place(arrow.object(), {0.5f, 0.5f}, {0, 90}, {72, 72});
+    auto next = previewItem(replace, "New", {250, 60}, "PreviewNew", "New");
+    previewPanel.favicon2 = next.picture;
+    previewPanel.textFavicon2 = next.name;
     auto& confirm = preview.add<SetUProf>();
     confirm.inventar = adder;
     Ref<SetUProf> confirmRef(confirm);

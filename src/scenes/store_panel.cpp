@@ -367,12 +367,9 @@ Object& buildPage(Object& pages, int location, Adder& adder, std::vector<Ref<Uni
     return page;
 }
 
-// ---- the preview --------------------------------------------------------------------------------
+} // namespace
 
-struct Favicon {
-    Ref<ui::Image> picture;
-    Ref<ui::Label> name;
-};
+// ---- the preview --------------------------------------------------------------------------------
 
 Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::string& caption) {
     const auto& t = widgets::theme();
@@ -407,8 +404,6 @@ Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::strin
     return {picture, label};
 }
 
-} // namespace
-
 std::string storeCategoryOf(const std::string& source) {
     if (source == "tutorial") return "roof";
     if (source.rfind("C:", 0) == 0) return source.substr(2);
@@ -438,6 +433,21 @@ std::string storeCategoryKey(const std::string& category) {
     for (const auto& [name, key] : keys)
         if (category == name) return key;
     return {};
+}
+
+Object& buildWayBack(Object& parent, std::function<void()> back) {
+    const auto& t = widgets::theme();
+    auto& top = parent.addChild("Top");
+    widgets::stretch(top, 0, 0, 0, 0);
+    auto backButton = widgets::roundButton(top, {.icon = "ui/icon_back", .onClick = std::move(back)});
+    backButton.root->name = "Back";
+    widgets::place(*backButton.root, {0, 1}, {edge, -edge}, {t.roundButtonSize, t.roundButtonSize});
+    auto coins = widgets::coinCounter(top, engine::host().store().getInt("Money", 0));
+    coins.root->name = "Coins";
+    auto size = coins.rect->sizeDelta;
+    widgets::place(*coins.root, {0, 1},
+                   {edge + t.roundButtonSize + t.gap, -edge - (t.roundButtonSize - size.y) * 0.5f}, size);
+    return top;
 }
 
 StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, std::function<void()> back) {
@@ -532,16 +542,7 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     bar.anchoredPosition = {-t.panelCorner, -6};
 
     // 2: the way back and the balance
-    auto& top = store.addChild("Top");
-    widgets::stretch(top, 0, 0, 0, 0);
-    auto backButton = widgets::roundButton(top, {.icon = "ui/icon_back", .onClick = std::move(back)});
-    backButton.root->name = "Back";
-    widgets::place(*backButton.root, {0, 1}, {edge, -edge}, {t.roundButtonSize, t.roundButtonSize});
-    auto coins = widgets::coinCounter(top, engine::host().store().getInt("Money", 0));
-    coins.root->name = "Coins";
-    auto size = coins.rect->sizeDelta;
-    widgets::place(*coins.root, {0, 1},
-                   {edge + t.roundButtonSize + t.gap, -edge - (t.roundButtonSize - size.y) * 0.5f}, size);
+    buildWayBack(store, std::move(back));
 
     // The preview, over everything: the slot's item now beside the new one, and the buy button.
     auto& preview = canvas.addChild("Preview");

@@ -3,6 +3,7 @@
 /// with its category tabs down the left, the location tabs above, and the preview that opens when a
 /// card is tapped. Cards are made from the item tables; pictures are read as they scroll into view.
 
+#include "engine/scene/math.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
@@ -10,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace engine::ui {
+class Image;
+class Label;
+} // namespace engine::ui
 class Adder;
 class StorePanelLoad;
 
@@ -28,6 +33,18 @@ struct StorePanel {
     engine::Ref<engine::Object> firstCard; ///< the home's first roof
     engine::Ref<engine::Object> tabs;      ///< the location tabs
 };
+
+/// A preview's picture of one item: `caption` above a well in the interface image table's units, the
+/// item's name below it, and the spare last child that the table may hide.
+struct Favicon {
+    engine::Ref<engine::ui::Image> picture;
+    engine::Ref<engine::ui::Label> name;
+};
+Favicon buildFavicon(engine::Object& parent, const char* name, engine::Vec2 at, const std::string& caption);
+
+/// The top row of a panel of the scene: the back button, running `back`, and the balance ("Top", with
+/// "Back" and "Coins/Amount").
+engine::Object& buildWayBack(engine::Object& parent, std::function<void()> back);
 
 /// Builds the panel under `canvas`; `adder` runs the cards' and the preview's actions, `back` leaves.
 StorePanel buildStorePanel(engine::Object& canvas, Adder& adder, StorePanelLoad& owned,

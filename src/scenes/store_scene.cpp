@@ -15,11 +15,12 @@
 #include "items/item_tables.h"
 #include "items/store_panel_load.h"
 #include "platform/store.h"
+#include "scenes/inventory.h"
 #include "scenes/store_panel.h"
 #include "shell/open_scene.h"
 #include "shell/pool_object.h"
 #include "shell/switch_zone.h"
-#include "widgets/parts.h"
+#include "widgets/kit.h"
 
 namespace scenes {
 
@@ -61,10 +62,12 @@ void buildStoreScene(engine::Scene& scene) {
         if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
     });
 
-    // The inventory's place, until its panel is built here.
-    auto& inventory = canvasObject.addChild("Inventory Holder");
-    widgets::stretch(inventory, 0, 0, 0, 0);
-    inventory.setActive(false);
+    // The inventory, the other half of the scene, with the same way back above its tabs.
+    Inventory inv = buildInventory(canvasObject);
+    auto& inventory = *inv.panel;
+    buildWayBack(inventory, [zoneRef] {
+        if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+    });
 
     coins.Ui = panel.store->findPath("Top/Coins/Amount")->get<engine::ui::Label>();
     registry.Store = panel.store;
@@ -78,6 +81,8 @@ void buildStoreScene(engine::Scene& scene) {
     registry.canvasInvenatarStore = canvas;
     opener.store = panel.store;
     opener.inventar = inventory;
+    // The location tabs, which the way in presses; the wardrobe's is not among them.
+    for (int i = 0; i < 5; ++i) opener._buttons.push_back(inv.tabs->tabs[static_cast<std::size_t>(i)].button);
 
     // The collection counter's total, until the inventory counts its pictures.
     auto& store = engine::host().store();

@@ -9,10 +9,10 @@
 #include "items/all_items.h"
 #include "items/item_list.h"
 #include "items/item_tables.h"
+#include "items/panel_pre_view.h"
+#include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
-#include "placement/inventory_card.h"
-#include "placement/inventory_preview_panel.h"
 #include "platform/store.h"
 #include "scenes/inventory.h"
 #include "shell/camera_manager.h"
@@ -61,14 +61,14 @@ protected:
     }
 
     /// The filled card of `id` in its location's list.
-    InventoryCard* card(int id) {
+    UniversalProduct* card(int id) {
         for (auto& c : inventory.adder->cards(id / 1000))
             if (c->Id == id && c->find<ActiveMark>()->active) return c.tryGet();
         return nullptr;
     }
 
     void tap(int id) {
-        InventoryCard* c = card(id);
+        UniversalProduct* c = card(id);
         ASSERT_TRUE(c) << id;
         c->object().child(0).get<ui::Button>().click();
         game.frames();
@@ -126,10 +126,12 @@ TEST_F(InventoryPanel, APreviewShowsThePlacedItemOfTheSlotAndItsConfirmGoesToThe
     tap(181);
     auto& preview = *inventory.preview;
     ASSERT_TRUE(preview.activeSelf());
-    auto* panel = preview.find<InventoryPreviewPanel>();
+    auto* panel = preview.find<PanelPreView>();
     EXPECT_TRUE(panel->favicon1->object().activeInHierarchy()) << "the replace view is open";
     EXPECT_FALSE(panel->favicon0->object().activeInHierarchy());
     EXPECT_FALSE(panel->textFavicon1->text.empty());
+    EXPECT_FALSE(panel->textFavicon2->text.empty());
+    EXPECT_TRUE(panel->textFavicon2->object().activeInHierarchy());
     EXPECT_NE(panel->textFavicon1->text, panel->textFavicon2->text);
     EXPECT_EQ(placed(), "I100I180") << "nothing changes before the confirm";
 
@@ -139,6 +141,26 @@ TEST_F(InventoryPanel, APreviewShowsThePlacedItemOfTheSlotAndItsConfirmGoesToThe
     EXPECT_EQ(CameraManager::indexId, 181);
     game.frames(30);
     EXPECT_EQ(game.host->world().activeSceneName(), "SceneHome");
+}
+
+TEST_F(InventoryPanel, ThePreviewComparesTheSlotsOfEachLocationByTheirOwnWidths) {
+    struct Case {
+        int chosen, placed;
+        bool replaces;
+    };
+    for (Case c : {Case{40, 20, false}, Case{40, 55, true}, Case{1845, 1850, true}, Case{1845, 1860, false},
+                   Case{3965, 3975, false}, Case{3965, 3961, true}, Case{4012, 4019, true}}) {
+        const std::string placed = "I" + std::to_string(c.placed);
+        open("I" + std::to_string(c.placed) + "I" + std::to_string(c.chosen), placed);
+        tap(c.chosen);
+        auto* panel = inventory.preview->find<PanelPreView>();
+        ASSERT_TRUE(inventory.preview->activeSelf()) << c.chosen;
+        EXPECT_EQ(panel->favicon1->object().activeInHierarchy(), c.replaces)
+            << c.chosen << " by " << c.placed;
+        EXPECT_EQ(panel->favicon0->object().activeInHierarchy(), !c.replaces)
+            << c.chosen << " by " << c.placed;
+        game.show([](engine::Scene&) {});
+    }
 }
 
 TEST_F(InventoryPanel, TappingAPlacedCardTakesItOffUnlessItMayOnlyBeSwapped) {
