@@ -110,7 +110,10 @@ UniversalProduct& card(Object& row, int column) {
     frame.add<FitFrame>();
 
     auto& tag = root.addChild("Action");
-    widgets::place(tag, {0.5f, 0}, {0, 24}, {224, 52});
+    // As wide as most of the card, so that it never pokes out of a narrow one.
+    auto& tagRect = widgets::place(tag, {0.5f, 0}, {0, 24}, {0, 52});
+    tagRect.anchorMin.x = 0.12f;
+    tagRect.anchorMax.x = 0.88f;
     auto& face = tag.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/tag_paper"));
     face.type = ui::Image::Type::Sliced;
