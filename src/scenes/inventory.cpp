@@ -34,6 +34,10 @@ constexpr float cardHeight = 330;
 constexpr float rowGap = 20;
 /// From the canvas's top to the sheet's, room for the scene's coin counter and way back above the tabs.
 constexpr float sheetTop = 250;
+/// The switch under the top edge, its caption above it, and its two words.
+constexpr float switchTop = 64, captionHeight = 40, wordHeight = 64, wordInset = 28;
+/// Room between a word and the track, so the knob at either end leaves the word clear.
+constexpr float knobRoom = 36;
 /// The picture frame in the units of the interface image table, and where it is drawn on a card.
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
@@ -253,23 +257,48 @@ Inventory buildInventory(Object& parent) {
     });
     bar.bar->selectWithoutNotify(0);
 
-    // The switch: placing through the location (left) or right here (right).
+    // The switch: placing by going to the thing's location (left) or right from here (right). A caption
+    // says what it chooses, a word stands at each end, and the chosen word sits on a gold tag.
     auto& switchRow = panel.addChild("Switch");
-    constexpr float switchRowWidth = 680, hintWidth = 380;
-    widgets::place(switchRow, {1, 1}, {-50, -40}, {switchRowWidth, t.minTouch});
-    auto& hint = widgets::addLabel(switchRow, "Label", "Place right here", t.caption);
+    auto wordWidth = [&t](const char* key) {
+        std::string text;
+        try {
+            text = PoolObject::localizedText.Text(key);
+        } catch (const std::exception&) {
+            text = key;
+        }
+        return widgets::measureText(text, t.caption).x + 2 * wordInset;
+    };
+    const float leftWidth = wordWidth("InventorySwitchThere"), rightWidth = wordWidth("InventorySwitchHere");
+    const float switchRowWidth = leftWidth + rightWidth + t.switchWidth + 2 * knobRoom;
+    widgets::place(switchRow, {1, 1}, {-50, -switchTop}, {switchRowWidth, t.minTouch});
+    auto& hit = widgets::addImage(switchRow, "Hit", "");
+    hit.color = engine::colors::clear;
+    widgets::stretch(hit.object(), 0, 0, 0, 0);
+    auto& hint = widgets::addLabel(switchRow, "Label", "Placing things:", t.caption);
     hint.style.align = engine::text::HAlign::Right;
-    widgets::place(hint.object(), {0, 0.5f}, {0, 0}, {hintWidth, t.minTouch});
+    hint.color = engine::lerp(t.ink, t.wood.shade, 0.4f);
+    hint.takesTouches = false;
+    widgets::place(hint.object(), {1, 1}, {0, captionHeight}, {switchRowWidth, captionHeight});
     widgets::fitWithin(hint);
     localized(hint, "InventorySwitch");
-    auto& single = widgets::addImage(switchRow, "Single", "ui/icon_back");
-    single.preserveAspect = true;
-    widgets::place(single.object(), {1, 0.5f}, {-56 - t.switchWidth - 2 * t.gap, 0}, {56, 56});
-    auto& multi = widgets::addImage(switchRow, "Multi", "ui/check_badge");
-    multi.preserveAspect = true;
-    widgets::place(multi.object(), {1, 0.5f}, {0, 0}, {56, 56});
+    auto word = [&](const char* name, const char* key, float right, float width) -> ui::Image& {
+        auto& tag = widgets::addImage(switchRow, name, "ui/tag_gold");
+        tag.type = ui::Image::Type::Sliced;
+        tag.takesTouches = false;
+        widgets::place(tag.object(), {1, 0.5f}, {-right, 0}, {width, wordHeight});
+        auto& label = widgets::addLabel(tag.object(), "Word", key, t.caption);
+        label.takesTouches = false;
+        widgets::stretch(label.object(), wordInset * 0.5f, 4, wordInset * 0.5f, 4);
+        widgets::fitWithin(label);
+        localized(label, key);
+        return tag;
+    };
+    auto& single =
+        word("Single", "InventorySwitchThere", rightWidth + t.switchWidth + 2 * knobRoom, leftWidth);
+    auto& multi = word("Multi", "InventorySwitchHere", 0, rightWidth);
     auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
-    widgets::place(track.object(), {1, 0.5f}, {-56 - t.gap, 0}, {t.switchWidth, 56});
+    widgets::place(track.object(), {1, 0.5f}, {-rightWidth - knobRoom, 0}, {t.switchWidth, 56});
     auto& handleObject = track.object().addChild("Handle");
     auto& handle = ui::Rect::of(handleObject);
     handle.sizeDelta = {0, 0};
