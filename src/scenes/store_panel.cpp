@@ -61,6 +61,19 @@ constexpr float previewFrameScale = 1.25f;
 /// Pictures a row beyond the view are read in good time.
 constexpr float readAhead = 380;
 
+/// The paper well of a picture's frame, and the picture in it, sized as the interface image table expects.
+ui::Image& addWellAndPicture(Object& frame) {
+    auto& well = frame.add<ui::Image>();
+    well.setSprite(engine::render::assets().sprite("ui/card_well"));
+    well.type = ui::Image::Type::Sliced;
+    well.takesTouches = false;
+    auto& picture = frame.addChild("Picture").add<ui::Image>();
+    picture.preserveAspect = true;
+    picture.takesTouches = false;
+    widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    return picture;
+}
+
 std::string translated(const std::string& key) {
     try {
         return PoolObject::localizedText.Text(key);
@@ -190,14 +203,7 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
     widgets::place(frame, {0.5f, 0}, {0, wellBottom + (wellHeight - frameUnits.y) * 0.5f}, frameUnits);
     float scale = std::min((t.cardSize.x - 2 * side) / frameUnits.x, wellHeight / frameUnits.y);
     frame.localScale = {scale, scale, 1};
-    auto& well = frame.add<ui::Image>();
-    well.setSprite(assets.sprite("ui/card_well"));
-    well.type = ui::Image::Type::Sliced;
-    well.takesTouches = false;
-    auto& picture = frame.addChild("Picture").add<ui::Image>();
-    picture.preserveAspect = true;
-    picture.takesTouches = false;
-    widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    auto& picture = addWellAndPicture(frame);
     auto& reader = picture.object().add<CardPicture>();
     reader.picture = item.picture;
     reader.viewport = viewport;
@@ -373,7 +379,6 @@ Object& buildPage(Object& pages, int location, Adder& adder, std::vector<Ref<Uni
 
 Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::string& caption) {
     const auto& t = widgets::theme();
-    auto& assets = engine::render::assets();
     auto& holder = parent.addChild(name);
     Vec2 size{frameUnits.x * previewFrameScale, frameUnits.y * previewFrameScale + 150};
     widgets::place(holder, {0.5f, 0.5f}, at, size);
@@ -386,14 +391,7 @@ Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::strin
     auto& frame = holder.addChild("Frame");
     widgets::place(frame, {0.5f, 1}, {0, -50 - frameUnits.y * (previewFrameScale - 1) * 0.5f}, frameUnits);
     frame.localScale = {previewFrameScale, previewFrameScale, 1};
-    auto& well = frame.add<ui::Image>();
-    well.setSprite(assets.sprite("ui/card_well"));
-    well.type = ui::Image::Type::Sliced;
-    well.takesTouches = false;
-    auto& picture = frame.addChild("Picture").add<ui::Image>();
-    picture.preserveAspect = true;
-    picture.takesTouches = false;
-    widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    auto& picture = addWellAndPicture(frame);
     auto& label = widgets::addLabel(holder, "Name", "", t.body);
     auto& lr = widgets::stretch(label.object(), -40, 0, -40, 0);
     lr.anchorMax.y = 0;
