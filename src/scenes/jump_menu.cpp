@@ -39,11 +39,11 @@ struct Place {
 };
 
 constexpr std::array<Place, 5> places{{
-    {"Home", "PlaceHome", "ui/place_home", 1, 0},
-    {"Cafe", "PlaceCafe", "ui/place_cafe", 2, 0},
-    {"Garden", "PlaceGarden", "ui/place_garden", 3, 0},
-    {"Store", "PlaceStore", "ui/place_store", 4, 2000},
-    {"Chill", "PlaceTent", "ui/place_tent", 5, 3000},
+    {"Home", "SceneConvas/CanvasHub/Canvas/JumpMenu/Home/Text", "ui/place_home", 1, 0},
+    {"Cafe", "SceneConvas/CanvasHub/Canvas/JumpMenu/Cafe/Text", "ui/place_cafe", 2, 0},
+    {"Garden", "SceneConvas/CanvasHub/Canvas/JumpMenu/Gard/Text", "ui/place_garden", 3, 0},
+    {"Store", "SceneConvas/CanvasHub/Canvas/JumpMenu/Store/Text", "ui/place_store", 4, 2000},
+    {"Chill", "SceneConvas/CanvasHub/Canvas/JumpMenu/Chill/Text", "ui/place_tent", 5, 3000},
 }};
 
 /// "DaedFon": the object's alpha group fades from clear to gone.
