@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "minigames/timed/cup_logic.h"
 #include "minigames/timed/gorshock.h"
-#include "minigames/timed/lake_manager.h"
+#include "minigames/lake/lake_manager.h"
 #include "minigames/timed/ofer_card.h"
 #include "platform/log.h"
 #include "shell/camera_follow.h"

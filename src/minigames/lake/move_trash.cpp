@@ -1,0 +1,72 @@
+#include "minigames/lake/move_trash.h"
+
+#include "engine/input/touch.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/lake/fish_health.h"
+#include "minigames/lake/trash_names.h"
+#include "shell/math_anim_function.h"
+
+void MoveTrash::awake() { restScale_ = object().localScale; }
+
+void MoveTrash::setOrder(int order) {
+    for (auto* s : object().findAllInChildren<engine::render::SpriteRenderer>(true)) s->sortingOrder = order;
+}
+
+void MoveTrash::onPress(const engine::Touch& touch) {
+    checkMouse = true;
+    // Holding a piece is holding the lake: a fish that the finger slides onto costs a heart.
+    FishHealth::checkPress = true;
+    stop(flight_);
+    cancelInvoke(&MoveTrash::FlyBack);
+    startPos = object().position();
+    mZCoord = startPos.z;
+    mOffset = startPos - engine::Vec3(touch.world.x, touch.world.y, mZCoord);
+    setOrder(liftedOrder);
+}
+
+void MoveTrash::onDrag(const engine::Touch& touch) {
+    object().localScale = {restScale_.x * liftedScale, restScale_.y * liftedScale, restScale_.z};
+    object().setPosition(engine::Vec3(touch.world.x, touch.world.y, mZCoord) + mOffset);
+}
+
+void MoveTrash::onRelease(const engine::Touch&) {
+    FishHealth::checkPress = false;
+    setOrder(0);
+    object().localScale = restScale_;
+    if (!triger) return;
+    FlyBack();
+    invoke(&MoveTrash::FlyBack, secondFlightDelay);
+}
+
+void MoveTrash::onTriggerEnter(engine::Collider& other) { triger = lake::isBank(other.object().name); }
+
+void MoveTrash::onTriggerExit(engine::Collider& other) {
+    // Dragged off a bank onto the water again: let go there, it stays.
+    if (lake::isBank(other.object().name)) triger = false;
+}
+
+void MoveTrash::FlyBack() {
+    stop(flight_);
+    flight_ = run(flight());
+}
+
+engine::Routine MoveTrash::flight() {
+    for (float t = 0; t < 1; t += engine::time().deltaTime * 2) {
+        engine::Vec3 at = object().position();
+        float e = MathAnimFunction::easedShare(t);
+        object().setPosition({at.x + (startPos.x - at.x) * e, at.y + (startPos.y - at.y) * e, startPos.z});
+        co_await engine::nextFrame();
+    }
+    object().setPosition(startPos);
+}
+
+void MoveTrash::ActivationFish() {
+    checkMouse = false;
+    if (!fish) return;
+    for (int i = 3; i < fish->childCount(); ++i) {
+        engine::Object& one = fish->child(i);
+        for (int k = 0; k < 2 && k < one.childCount(); ++k)
+            for (auto* c : one.child(k).findAllInChildren<engine::Collider>(true)) c->setEnabled(true);
+    }
+}
