@@ -18,6 +18,7 @@
 #include "minigames/lake/box_trash.h"
 #include "minigames/lake/fish_health.h"
 #include "minigames/lake/fish_logic.h"
+#include "minigames/lake/fishes_in_game.h"
 #include "minigames/lake/fish_skin.h"
 #include "minigames/lake/lake_manager.h"
 #include "minigames/lake/move_blics.h"
@@ -28,6 +29,9 @@
 #include "minigames/lake/trash_logic.h"
 #include "minigames/lake/trash_names.h"
 #include "minigames/lake/warning_speed_up.h"
+#include "minigames/timed/money_success_game.h"
+#include "scenes/minigame_panels.h"
+#include "services/play_add.h"
 #include "shell/closer_all_colider.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
@@ -73,18 +77,22 @@ struct Swim {
     Vec2 from, to;
     float startledSpeed;
 };
-constexpr std::array<Swim, 5> swims{{{{-7.4f, 2.5f}, {6.8f, 2.2f}, 0.7f},
-                                     {{7.2f, 1.2f}, {-7.6f, 1.5f}, 0.8f},
-                                     {{-7.8f, 0.1f}, {7.6f, -0.2f}, 0.9f},
-                                     {{7.4f, -1.1f}, {-7.2f, -0.9f}, 0.75f},
-                                     {{-6.2f, -2.1f}, {6.0f, -2.2f}, 0.85f}}};
+constexpr std::array<Swim, 5> swims{{{{-6.2f, 2.5f}, {5.8f, 2.3f}, 0.7f},
+                                     {{6.6f, 1.2f}, {-6.8f, 1.5f}, 0.8f},
+                                     {{-7.0f, 0.1f}, {6.9f, -0.2f}, 0.9f},
+                                     {{6.6f, -1.1f}, {-6.5f, -0.9f}, 0.75f},
+                                     {{-5.4f, -2.1f}, {5.2f, -2.2f}, 0.85f}}};
 constexpr float fishScale = 0.85f;
+
+/// The single payout in coins, and the hours until the lake may be cleaned again.
+constexpr int payout = 100;
+constexpr int waitHours = 3;
 
 /// The band markers of the scatter: the water's left edge from the top down (3 to 7) and its
 /// right edge from the bottom up (8 to 12), inside the rim by half a piece.
-constexpr std::array<Vec2, 13> bandPoints{{{0, 0},       {0, 0},        {0, 0},       {-5.6f, 2.9f},  {-7.2f, 1.9f},
-                                           {-7.7f, 0.6f}, {-7.4f, -0.8f}, {-6.2f, -1.8f}, {6.2f, -1.8f}, {7.4f, -0.8f},
-                                           {7.7f, 0.6f},  {7.2f, 1.9f},   {5.6f, 2.9f}}};
+constexpr std::array<Vec2, 13> bandPoints{{{0, 0},       {0, 0},        {0, 0},       {-4.8f, 2.9f},  {-6.3f, 1.9f},
+                                           {-6.8f, 0.6f}, {-6.5f, -0.8f}, {-5.4f, -1.8f}, {5.4f, -1.8f}, {6.5f, -0.8f},
+                                           {6.8f, 0.6f},  {6.3f, 1.9f},   {4.8f, 2.9f}}};
 constexpr float lakeTop = 3.0f, lakeBottom = -2.2f;
 
 engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int order) {
@@ -116,41 +124,6 @@ void addGlint(Object& parent, const char* name, Vec3 at, float width) {
     glint.add<MoveBlics>();
 }
 
-ui::Label& text(Object& parent, const char* name, const char* key, const engine::text::Style& style) {
-    auto& label = widgets::addLabel(parent, name, "", style);
-    label.object().add<shell::LocalizedText>(key);
-    widgets::fitWithin(label);
-    return label;
-}
-
-struct ResultPanel {
-    Ref<Object> root;
-    Ref<Object> buttons;
-};
-
-/// A result panel centred on the screen: a title, a line below it and a row for its buttons.
-ResultPanel resultPanel(Object& canvas, const char* name, const char* titleKey, const char* lineKey,
-                        const char* picture) {
-    const auto& t = widgets::theme();
-    auto& holder = canvas.addChild(name);
-    widgets::place(holder, {0.5f, 0.5f}, {0, 0}, {920, 620});
-    auto p = widgets::panel(holder, {.closable = false, .sprig = true});
-    auto& title = p.content->addChild("Title");
-    widgets::place(title, {0.5f, 1}, {0, -40}, {760, 80});
-    text(title, "Text", titleKey, t.title);
-    auto& art = widgets::addImage(*p.content, "Picture", picture);
-    art.preserveAspect = true;
-    art.takesTouches = false;
-    widgets::place(art.object(), {0.5f, 0.5f}, {0, 40}, {260, 170});
-    auto& line = p.content->addChild("Line");
-    widgets::place(line, {0.5f, 0.5f}, {0, -80}, {760, 70});
-    text(line, "Text", lineKey, t.body);
-    auto& row = p.content->addChild("Buttons");
-    widgets::place(row, {0.5f, 0}, {0, 60}, {760, t.pillHeight});
-    holder.setActive(false);
-    return {holder, row};
-}
-
 } // namespace
 
 void buildLakeScene(engine::Scene& scene) {
@@ -171,8 +144,8 @@ void buildLakeScene(engine::Scene& scene) {
         const char* name;
         Vec2 at, size;
     };
-    for (const Bank& b : {Bank{"forest", {0, 4.8f}, {26, 2.6f}}, Bank{"feather", {-11.4f, 0.2f}, {4.2f, 7.2f}},
-                          Bank{"leaf", {11.4f, 0.2f}, {4.2f, 7.2f}}}) {
+    for (const Bank& b : {Bank{"forest", {0, 4.8f}, {26, 2.6f}}, Bank{"feather", {-11.2f, 0.2f}, {4.6f, 7.2f}},
+                          Bank{"leaf", {11.2f, 0.2f}, {4.6f, 7.2f}}}) {
         auto& bank = banks.addChild(b.name);
         bank.localPosition = {b.at.x, b.at.y, bankDepth};
         auto& area = bank.add<engine::BoxCollider>();
@@ -185,7 +158,7 @@ void buildLakeScene(engine::Scene& scene) {
     const std::array<float, 3> boxX{-5.2f, 0, 5.2f};
     for (std::size_t k = 0; k < lake::kinds.size(); ++k) {
         auto& box = boxes.addChild(std::string(lake::kinds[k]));
-        box.localPosition = {boxX[k], -4.72f, boxDepth};
+        box.localPosition = {boxX[k], -4.6f, boxDepth};
         auto& area = box.add<engine::BoxCollider>();
         area.size = {2.7f, 2.1f};
         area.offset = {0, 0.95f};
@@ -219,11 +192,10 @@ void buildLakeScene(engine::Scene& scene) {
     auto& canvasObject = scene.create("Lake Canvas");
     canvasObject.add<ui::Canvas>().order = ui::Canvas::panelOrder;
     const auto& t = widgets::theme();
-    constexpr float edge = 28;
 
     // The hearts, top middle; child 0 is the right-hand one, lost first.
     auto& hearts = canvasObject.addChild("Hearts");
-    widgets::place(hearts, {0.5f, 1}, {0, -edge - 50}, {3 * 120, 100});
+    widgets::place(hearts, {0.5f, 1}, {0, -t.padding - t.roundButtonSize / 2}, {3 * 120, 100});
     for (int i = 0; i < 3; ++i) {
         auto& heart = hearts.addChild("Heart " + std::to_string(i + 1));
         widgets::place(heart, {0.5f, 0.5f}, {120.0f * static_cast<float>(1 - i), 0}, {110, 100});
@@ -325,6 +297,7 @@ void buildLakeScene(engine::Scene& scene) {
     scatter.down = down;
 
     // ---- the interface --------------------------------------------------------------------------
+    // Every way out or back in starts the next visit afresh.
     auto& zoneObject = canvasObject.addChild("Way Out");
     auto& zone = zoneObject.add<SwitchZone>();
     Ref<SwitchZone> zoneRef(zone);
@@ -341,47 +314,54 @@ void buildLakeScene(engine::Scene& scene) {
         else
             engine::scenes().load(lakeScene);
     };
-
-    auto exit = widgets::roundButton(canvasObject, {.icon = "ui/icon_back", .onClick = leave});
-    exit.root->name = "Exit";
-    widgets::place(*exit.root, {0, 1}, {edge + t.roundButtonSize / 2, -edge - t.roundButtonSize / 2},
-                   {t.roundButtonSize, t.roundButtonSize});
+    auto exit = buildExitButton(canvasObject, {.onLeave = leave});
 
     auto switcher = widgets::roundButton(canvasObject, {.icon = "minigames/lake/icon_skin"});
     switcher.root->name = "Fish Look";
     widgets::place(*switcher.root, {1, 1},
-                   {-edge - t.roundButtonSize * 1.5f - t.gap, -edge - t.roundButtonSize / 2},
+                   {-t.padding - t.roundButtonSize * 1.5f - t.gap, -t.padding - t.roundButtonSize / 2},
                    {t.roundButtonSize, t.roundButtonSize});
     skin.bSwitch = switcher.root;
     Ref<FishSkin> skinRef(skin);
     switcher.button->onClick.add(skin, [skinRef] { skinRef->SwitchFishSkin(); });
 
-    // The backdrop behind a result panel takes every touch, so nothing behind it can be played.
-    auto& shade = widgets::addImage(canvasObject, "Backdrop", "ui/panel");
-    shade.setSprite(nullptr);
-    shade.color = {0, 0, 0, 0};
-    widgets::stretch(shade.object(), -4000, -4000, -4000, -4000);
-    shade.object().setActive(false);
-
-    auto won = resultPanel(canvasObject, "Success", "LakeWonTitle", "LakeWonLine", "minigames/lake/fish_1");
-    auto lost = resultPanel(canvasObject, "Failure", "LakeLostTitle", "LakeLostLine", "minigames/lake/heart_empty");
-    {
-        auto retry = widgets::pillButton(*lost.buttons, {.text = "", .look = widgets::PillLook::Gold, .onClick = again});
-        retry.root->name = "Again";
-        retry.label->object().add<shell::LocalizedText>("LakeAgain");
-        widgets::place(*retry.root, {0.5f, 0.5f}, {190, 0}, {320, t.pillHeight});
-        auto out = widgets::pillButton(*lost.buttons, {.text = "", .look = widgets::PillLook::Paper, .onClick = leave});
-        out.root->name = "Leave";
-        out.label->object().add<shell::LocalizedText>("LakeLeave");
-        widgets::place(*out.root, {0.5f, 0.5f}, {-190, 0}, {320, t.pillHeight});
-    }
+    auto won = buildPayoutPanel(canvasObject, {.nameGame = FishesInGame::waitKey,
+                                               .money = payout,
+                                               .hours = waitHours,
+                                               .kind = PlayAdd::lakeKind,
+                                               .exit = exit.holder,
+                                               .picture = "minigames/lake/help_clean",
+                                               .titleKey = "LakeWonTitle",
+                                               .textKey = "LakeWonLine",
+                                               .onSingle =
+                                                   [zoneRef](MoneySuccessGame& m) {
+                                                       m.MoneyAddx1();
+                                                       LakeManager::Replay();
+                                                       FishHealth::Replay();
+                                                       if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+                                                   },
+                                               .onDouble =
+                                                   [](MoneySuccessGame& m) {
+                                                       LakeManager::Replay();
+                                                       FishHealth::Replay();
+                                                       m.MoneyAddx2(PlayAdd::lakeKind);
+                                                   }});
+    auto lost = buildFailurePanel(canvasObject, {.picture = "minigames/lake/help_hearts",
+                                                 .titleKey = "LakeLostTitle",
+                                                 .textKey = "LakeLostLine",
+                                                 .onRetry = again,
+                                                 .onLeave = leave,
+                                                 .exit = exit.holder});
+    buildHelpButton(canvasObject, {.name = "LakeHelp",
+                                   .steps = {{"minigames/lake/help_sort", "LakeHelpSort"},
+                                             {"minigames/lake/help_fish", "LakeHelpFish"},
+                                             {"minigames/lake/help_hearts", "LakeHelpHearts"}}});
 
     auto& manager = root.add<LakeManager>();
     manager.panel = won.root;
     manager.panelDaed = lost.root;
-    manager.OutButt = exit.root;
+    manager.OutButt = exit.holder;
     manager.allTrash = trash;
-    manager.Image = shade.object();
 }
 
 } // namespace scenes

@@ -7,7 +7,7 @@
 #include "minigames/tier_step.h"
 #include "minigames/timed/cup_logic.h"
 #include "minigames/timed/gorshock.h"
-#include "minigames/timed/lake_manager.h"
+#include "minigames/lake/lake_manager.h"
 #include "minigames/timed/ofer_card.h"
 #include "minigames/timed/time_mini_game_controller.h"
 #include "platform/log.h"

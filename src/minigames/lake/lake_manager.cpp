@@ -1,13 +1,11 @@
 #include "minigames/lake/lake_manager.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "shell/closer_all_colider.h"
-#include "shell/math_anim_function.h"
-
-#include <algorithm>
 
 void LakeManager::Count() {
+    // A lost attempt stays lost, whatever is let go after its last heart.
+    if (lost || checkDead) return;
     count += 1;
     if (allTrashs && count >= allTrashs->childCount()) {
         check = true;
@@ -21,6 +19,7 @@ void LakeManager::Replay() {
     check1 = false;
     checkDead = false;
     cleaned = false;
+    lost = false;
 }
 
 void LakeManager::awake() {
@@ -38,9 +37,12 @@ void LakeManager::update() {
         invoke(&LakeManager::Couratinestart, panelDelay);
     }
     if (checkDead) {
+        checkDead = false;
+        // A clean lake is won; no heart lost after it counts.
+        if (cleaned) return;
+        lost = true;
         setExitShown(false);
         panels = panelDaed;
-        checkDead = false;
         CloserAllColider::DisPosCollider();
         invoke(&LakeManager::Couratinestart, panelDelay);
     }
@@ -48,27 +50,14 @@ void LakeManager::update() {
 
 void LakeManager::setExitShown(bool on) {
     if (!OutButt) return;
-    if (auto* b = OutButt->find<engine::ui::Button>()) b->interactable = on;
+    if (auto* b = OutButt->findInChildren<engine::ui::Button>(true)) b->interactable = on;
 }
 
 void LakeManager::Couratinestart() {
     count = 0;
     check1 = true;
     setExitShown(false);
-    if (!panels) return;
-    panels->setActive(true);
+    // The panel opens with the mini-games' shared pop as it is shown.
+    if (panels) panels->setActive(true);
     if (Image) Image->setActive(true);
-    run(pop(panels));
-}
-
-engine::Routine LakeManager::pop(engine::Ref<engine::Object> shown) {
-    engine::ui::Image* shade = Image ? Image->find<engine::ui::Image>() : nullptr;
-    for (float t = 0;; t += engine::time().deltaTime * 3) {
-        float e = MathAnimFunction::easedShare(t);
-        if (t >= 1) e = 1;
-        if (shown) shown->localScale = {e, e, 1};
-        if (shade) shade->color = {backdrop.r, backdrop.g, backdrop.b, backdrop.a * std::min(t, 1.0f)};
-        if (t >= 1) break;
-        co_await engine::nextFrame();
-    }
 }

@@ -11,8 +11,6 @@ class LakeManager : public engine::Component {
 public:
     /// Seconds between the last piece or the last heart and its panel.
     static constexpr float panelDelay = 1;
-    /// The panel's pop: scale over a third of a second while the backdrop shades in.
-    static constexpr engine::Color backdrop{0, 0.1981132f, 0.007311236f, 0.4745098f};
 
     // ---- the attempt, class-wide ----------------------------------------------------------------
     inline static int count = 0;          ///< pieces sorted
@@ -21,13 +19,15 @@ public:
     inline static bool checkDead = false; ///< every heart lost: the failure panel is due
     /// Every piece sorted in this visit: from then on no fish costs a heart.
     inline static bool cleaned = false;
+    /// Every heart lost in this visit: nothing sorted after it counts.
+    inline static bool lost = false;
 
     // ---- the scene's parts ----------------------------------------------------------------------
     engine::Ref<engine::Object> panel;     ///< the success panel
-    engine::Ref<engine::Object> OutButt;   ///< the exit button
+    engine::Ref<engine::Object> OutButt;   ///< the exit button's holder
     engine::Ref<engine::Object> panelDaed; ///< the failure panel
     engine::Ref<engine::Object> allTrash;  ///< the parent of every piece of litter
-    engine::Ref<engine::Object> Image;     ///< the shaded backdrop behind a result panel
+    engine::Ref<engine::Object> Image;     ///< a backdrop shown with a result panel (the panels bring their own)
 
     // Shared with the location switch and the reward path, which hide them on the way out
     inline static engine::Ref<engine::Object> panels;    ///< the result panel in use
@@ -40,13 +40,12 @@ public:
     /// calls it, with `FishHealth::Replay`.
     static void Replay();
 
-    /// Opens the result panel in `panels` with its pop.
+    /// Opens the result panel in `panels`.
     void Couratinestart();
 
     void awake() override;
     void update() override;
 
 private:
-    engine::Routine pop(engine::Ref<engine::Object> shown);
     void setExitShown(bool on);
 };
