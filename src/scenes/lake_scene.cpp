@@ -1,6 +1,7 @@
 // The lake game. World, from the back: the water (the press on the lake), the banks that send a
-// dropped piece back, the boxes on the plank walk, the litter, and the fish in front of it all. Its
-// own canvas holds the hearts, the exit, the fish-look switch and the result panels.
+// dropped piece back, the boxes on the plank walk, the fish, and the litter floating on the surface
+// over them. A lifted piece sinks behind the fish, so that a finger carrying it over one touches the
+// fish. Its own canvas holds the hearts, the exit, the fish-look switch and the result panels.
 
 #include "scenes/lake_scene.h"
 
@@ -55,9 +56,9 @@ namespace anim = engine::anim;
 namespace ui = engine::ui;
 
 // Depths: smaller is in front, and only the front collider under a finger is touched.
-constexpr float waterDepth = 5, bankDepth = 4, boxDepth = 3, fishDepth = 0;
-// Drawing order: the water, the boxes, resting litter (0), the fish, a lifted piece (2) over all.
-constexpr int waterOrder = -10, boxOrder = -5, fishOrder = 1;
+constexpr float waterDepth = 5, bankDepth = 4.5f, boxDepth = 4, fishDepth = 2;
+// Drawing order: the water, the boxes, the fish, resting litter (0), a lifted piece (2) over all.
+constexpr int waterOrder = -10, boxOrder = -5, fishOrder = -1;
 
 /// A piece of litter: its kind (and box), its picture.
 struct Piece {
@@ -179,10 +180,12 @@ void buildLakeScene(engine::Scene& scene) {
     }
 
     // The fish: three glints first (the fish proper start at the fourth child), then the five fish.
+    // The fish swim at the depth of their parent (their own depth is 0).
     auto& fish = root.addChild("Fish");
-    addGlint(fish, "Glint Left", {-4.5f, 1.6f, 4.5f}, 1.2f);
-    addGlint(fish, "Glint Right", {3.8f, 2.0f, 4.5f}, 1.0f);
-    addGlint(fish, "Glint Low", {1.0f, -2.2f, 4.5f}, 0.8f);
+    fish.localPosition.z = fishDepth;
+    addGlint(fish, "Glint Left", {-4.5f, 1.6f, 0}, 1.2f);
+    addGlint(fish, "Glint Right", {3.8f, 2.0f, 0}, 1.0f);
+    addGlint(fish, "Glint Low", {1.0f, -2.2f, 0}, 0.8f);
     auto& paths = root.addChild("Paths");
 
     auto& sounds = root.addChild("Sounds");
@@ -223,7 +226,7 @@ void buildLakeScene(engine::Scene& scene) {
         end.localPosition = {s.to.x, s.to.y, 0};
         auto& one = fish.addChild("Fish " + std::to_string(k + 1));
         one.tag = CloserAllColider::colliderTag;
-        one.localPosition = {s.from.x, s.from.y, fishDepth};
+        one.localPosition = {s.from.x, s.from.y, 0};
         one.localScale = {fishScale, fishScale, 1};
         auto& swim = one.add<FishLogic>();
         swim.endPoint = end;
@@ -270,8 +273,10 @@ void buildLakeScene(engine::Scene& scene) {
     // The litter, scattered apart over the water.
     auto& trash = root.addChild("Litter");
     auto& scatter = root.add<Trash>();
-    for (const Piece& p : litter) {
-        auto& piece = trash.addChild(p.kind);
+    // Each piece in a holder of its own, so that the pieces of one kind can be told apart.
+    for (std::size_t k = 0; k < litter.size(); ++k) {
+        const Piece& p = litter[k];
+        auto& piece = trash.addChild("Piece " + std::to_string(k + 1)).addChild(p.kind);
         piece.tag = CloserAllColider::colliderTag;
         piece.localScale = {pieceScale, pieceScale, 1};
         picture(piece, p.picture, 0);
@@ -280,6 +285,7 @@ void buildLakeScene(engine::Scene& scene) {
         area.isTrigger = true;
         auto& drag = piece.add<MoveTrash>();
         drag.fish = fish;
+        drag.liftedDepth = fishDepth + 1;
         piece.add<TrashLogic>().sound = plop;
         scatter.spritesObj.emplace_back(piece);
     }
@@ -325,6 +331,11 @@ void buildLakeScene(engine::Scene& scene) {
     Ref<FishSkin> skinRef(skin);
     switcher.button->onClick.add(skin, [skinRef] { skinRef->SwitchFishSkin(); });
 
+    // The help before the result panels, whose veils then cover its button too.
+    buildHelpButton(canvasObject, {.name = "LakeHelp",
+                                   .steps = {{"minigames/lake/help_sort", "LakeHelpSort"},
+                                             {"minigames/lake/help_fish", "LakeHelpFish"},
+                                             {"minigames/lake/help_hearts", "LakeHelpHearts"}}});
     auto won = buildPayoutPanel(canvasObject, {.nameGame = FishesInGame::waitKey,
                                                .money = payout,
                                                .hours = waitHours,
@@ -352,11 +363,6 @@ void buildLakeScene(engine::Scene& scene) {
                                                  .onRetry = again,
                                                  .onLeave = leave,
                                                  .exit = exit.holder});
-    buildHelpButton(canvasObject, {.name = "LakeHelp",
-                                   .steps = {{"minigames/lake/help_sort", "LakeHelpSort"},
-                                             {"minigames/lake/help_fish", "LakeHelpFish"},
-                                             {"minigames/lake/help_hearts", "LakeHelpHearts"}}});
-
     auto& manager = root.add<LakeManager>();
     manager.panel = won.root;
     manager.panelDaed = lost.root;

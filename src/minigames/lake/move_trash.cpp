@@ -27,13 +27,16 @@ void MoveTrash::onPress(const engine::Touch& touch) {
 
 void MoveTrash::onDrag(const engine::Touch& touch) {
     object().localScale = {restScale_.x * liftedScale, restScale_.y * liftedScale, restScale_.z};
-    object().setPosition(engine::Vec3(touch.world.x, touch.world.y, mZCoord) + mOffset);
+    engine::Vec3 at = engine::Vec3(touch.world.x, touch.world.y, mZCoord) + mOffset;
+    object().setPosition({at.x, at.y, liftedDepth});
 }
 
 void MoveTrash::onRelease(const engine::Touch&) {
     FishHealth::checkPress = false;
     setOrder(0);
     object().localScale = restScale_;
+    engine::Vec3 at = object().position();
+    object().setPosition({at.x, at.y, mZCoord});
     if (!triger) return;
     FlyBack();
     invoke(&MoveTrash::FlyBack, secondFlightDelay);

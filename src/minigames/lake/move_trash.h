@@ -1,7 +1,8 @@
 #pragma once
 /// Dragging a piece of litter over the lake. Picked up it is drawn over everything and a little
-/// smaller, so that the finger does not hide it; let go over a bank it flies back to where it was
-/// picked up, anywhere else on the water it stays.
+/// smaller, so that the finger does not hide it, while its touch area sinks behind the fish, so that
+/// the finger carrying it still meets them; let go over a bank it flies back to where it was picked
+/// up, anywhere else on the water it stays.
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -18,6 +19,7 @@ public:
     engine::Vec3 mOffset{0, 0, 0};    ///< from the touch to the piece's position
     engine::Vec3 startPos{0, 0, 0};   ///< where it was picked up, in the world
     float mZCoord = 0;                ///< its depth when picked up
+    float liftedDepth = 3;            ///< its depth while carried: behind the fish
     inline static bool checkMouse = false;
     bool triger = false; ///< the last area it entered is a bank
 

@@ -19,8 +19,19 @@ void TrashLogic::onTriggerExit(engine::Collider& other) {
     if (isMyBox(other)) nameCheck = false;
 }
 
+bool TrashLogic::overMyBox() const {
+    // Let go in the very frame it arrived, before the physics step saw it there.
+    engine::Vec3 at = object().position();
+    for (auto* box : BoxTrash::all) {
+        if (box->object().name != object().name || !box->object().activeInHierarchy()) continue;
+        for (auto* area : box->object().findAllInChildren<engine::Collider>())
+            if (area->enabled() && area->containsPoint({at.x, at.y})) return true;
+    }
+    return false;
+}
+
 void TrashLogic::onRelease(const engine::Touch&) {
-    if (!nameCheck) return;
+    if (!nameCheck && !overMyBox()) return;
     if (auto* s = sound.tryGet())
         s->play();
     else if (auto* shared = PoolObject::audioSourceSFXCCofemashineAndLake3static.tryGet())

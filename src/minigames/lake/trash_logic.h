@@ -16,4 +16,5 @@ public:
 
 private:
     bool isMyBox(const engine::Collider& other) const;
+    bool overMyBox() const;
 };
