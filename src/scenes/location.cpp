@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "placement/map_picture.h"
+#include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
@@ -141,6 +142,7 @@ void buildLocation(engine::Scene& scene, int location) {
                    : 0;
     auto map = buildLocationMap(view, table, size);
     placeMiniGameSigns(view, location);
+    if (location == 0) buildHomeLake(view);
     switch (location) {
     case 0:
         addSpriteList<SpriteListHome>(scene, std::move(map));
