@@ -94,7 +94,7 @@ constexpr int waitHours = 3;
 constexpr std::array<Vec2, 13> bandPoints{{{0, 0},       {0, 0},        {0, 0},       {-4.8f, 2.9f},  {-6.3f, 1.9f},
                                            {-6.8f, 0.6f}, {-6.5f, -0.8f}, {-5.4f, -1.8f}, {5.4f, -1.8f}, {6.5f, -0.8f},
                                            {6.8f, 0.6f},  {6.3f, 1.9f},   {4.8f, 2.9f}}};
-constexpr float lakeTop = 3.0f, lakeBottom = -2.2f;
+constexpr float lakeTop = 3.0f, lakeBottom = -1.95f;
 
 engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int order) {
     auto& s = o.add<engine::render::SpriteRenderer>(name);
@@ -161,8 +161,9 @@ void buildLakeScene(engine::Scene& scene) {
         auto& box = boxes.addChild(std::string(lake::kinds[k]));
         box.localPosition = {boxX[k], -4.6f, boxDepth};
         auto& area = box.add<engine::BoxCollider>();
-        area.size = {2.7f, 2.1f};
-        area.offset = {0, 0.95f};
+        // Up to the water's rim, and no further: litter resting on the water never lies over a box.
+        area.size = {2.7f, 1.9f};
+        area.offset = {0, 0.85f};
         area.isTrigger = true;
         box.add<BoxTrash>();
         auto& body = box.addChild("Body");

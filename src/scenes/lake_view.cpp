@@ -63,11 +63,15 @@ void buildHomeLake(Object& view) {
     picture(fish.addChild("Waiting"), "minigames/lake/home/fish_waiting", decorationOrder);
 
     auto& decorations = lake.addChild("Decorations");
+    // The menu: the shell, and its buttons gathered under it until it opens.
     auto& menu = lake.addChild("Lake Decorations");
     menu.localPosition = {shellAt.x, shellAt.y, tapDepth};
-    picture(menu, "minigames/lake/home/shell", menuOrder);
-    menu.add<engine::CircleCollider>().radius = 0.5f;
-    auto& pool = menu.add<ItemPoolLakeGame>();
+    auto& shell = menu.addChild("Shell");
+    picture(shell, "minigames/lake/home/shell", menuOrder);
+    shell.add<engine::CircleCollider>().radius = 0.5f;
+    auto& pool = shell.add<ItemPoolLakeGame>();
+    auto& buttons = menu.addChild("Buttons");
+    buttons.localPosition = {0, 0, -0.1f};
 
     for (std::size_t k = 0; k < spots.size(); ++k) {
         std::string name(spots[k].name);
@@ -77,8 +81,7 @@ void buildHomeLake(Object& view) {
         item.add<FishGameInterierObjects>().isItem = true;
 
         // Its button: a paper token with the decoration on it, fanned out over the shell.
-        auto& button = menu.addChild(name);
-        button.localPosition = {0, 0, -0.1f};
+        auto& button = buttons.addChild(name);
         auto& face = button.addChild("Picture");
         auto& token = button.addChild("Token");
         token.localScale = {buttonSize, buttonSize, 1};
