@@ -43,7 +43,7 @@ engine::render::SpriteRenderer& addSprite(engine::Object& o, const char* sprite,
 
 const std::vector<SignPlace>& signPlaces() {
     static const std::vector<SignPlace> places{
-        {2, "GorshockGame", "GorshockGame", "GorshockGame", 0, -2.75f, SignMount::Wall, 1.15f},
+        {2, "GorshockGame", "GorshockGame", "GorshockGame", 0, -2.75f, SignMount::Wall, 1.35f},
         {0, "LakeMiniGame", "LakeGame", "LakeScene", 2.6f, -5.55f, SignMount::Post, 1},
         {1, "CofeMashineGame", "CofeMashineGame", "CofeMashineScene", -6.75f, -4.25f, SignMount::Wall, 1},
         {1, "YogurtGame", "YogurtGame", "YogurtScene", 6.25f, -3.8f, SignMount::Wall, 1},
