@@ -68,7 +68,7 @@ struct MiniGameSign : ::testing::Test {
         game.show([](engine::Scene& s) { scenes::buildLocation(s, 2); });
         auto* garden = game.host->world().find("Garden");
         ASSERT_NE(garden, nullptr);
-        auto* o = garden->findPath("View/Sign GorshockGame");
+        auto* o = garden->findPath("View/Entrance GorshockGame/Sign GorshockGame");
         ASSERT_NE(o, nullptr);
         sign = &o->get<TimeMiniGameController>();
     }
