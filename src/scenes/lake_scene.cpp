@@ -199,7 +199,8 @@ void buildLakeScene(engine::Scene& scene) {
 
     // The hearts, top middle; child 0 is the right-hand one, lost first.
     auto& hearts = canvasObject.addChild("Hearts");
-    widgets::place(hearts, {0.5f, 1}, {0, -t.padding - t.roundButtonSize / 2}, {3 * 120, 100});
+    // Level with the corner buttons.
+    widgets::place(hearts, {0.5f, 1}, {0, -t.padding - (t.roundButtonSize - 100) / 2}, {3 * 120, 100});
     for (int i = 0; i < 3; ++i) {
         auto& heart = hearts.addChild("Heart " + std::to_string(i + 1));
         widgets::place(heart, {0.5f, 0.5f}, {120.0f * static_cast<float>(1 - i), 0}, {110, 100});
@@ -325,8 +326,8 @@ void buildLakeScene(engine::Scene& scene) {
 
     auto switcher = widgets::roundButton(canvasObject, {.icon = "minigames/lake/icon_skin"});
     switcher.root->name = "Fish Look";
-    widgets::place(*switcher.root, {1, 1},
-                   {-t.padding - t.roundButtonSize * 1.5f - t.gap, -t.padding - t.roundButtonSize / 2},
+    // Beside the help button in the top right corner.
+    widgets::place(*switcher.root, {1, 1}, {-t.padding - t.roundButtonSize - t.gap, -t.padding},
                    {t.roundButtonSize, t.roundButtonSize});
     skin.bSwitch = switcher.root;
     Ref<FishSkin> skinRef(skin);
