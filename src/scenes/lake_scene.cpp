@@ -7,6 +7,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/assets.h"
@@ -19,8 +20,8 @@
 #include "minigames/lake/box_trash.h"
 #include "minigames/lake/fish_health.h"
 #include "minigames/lake/fish_logic.h"
-#include "minigames/lake/fishes_in_game.h"
 #include "minigames/lake/fish_skin.h"
+#include "minigames/lake/fishes_in_game.h"
 #include "minigames/lake/lake_manager.h"
 #include "minigames/lake/move_blics.h"
 #include "minigames/lake/move_trash.h"
@@ -65,12 +66,18 @@ struct Piece {
     const char* kind;
     const char* picture;
 };
-constexpr std::array<Piece, 12> litter{{{"bottle", "minigames/lake/bottle_1"}, {"can", "minigames/lake/can_1"},
-                                        {"paper", "minigames/lake/paper_1"},   {"bottle", "minigames/lake/bottle_2"},
-                                        {"can", "minigames/lake/can_2"},       {"paper", "minigames/lake/paper_2"},
-                                        {"bottle", "minigames/lake/bottle_3"}, {"can", "minigames/lake/can_3"},
-                                        {"paper", "minigames/lake/paper_3"},   {"bottle", "minigames/lake/bottle_4"},
-                                        {"can", "minigames/lake/can_4"},       {"paper", "minigames/lake/paper_4"}}};
+constexpr std::array<Piece, 12> litter{{{"bottle", "minigames/lake/bottle_1"},
+                                        {"can", "minigames/lake/can_1"},
+                                        {"paper", "minigames/lake/paper_1"},
+                                        {"bottle", "minigames/lake/bottle_2"},
+                                        {"can", "minigames/lake/can_2"},
+                                        {"paper", "minigames/lake/paper_2"},
+                                        {"bottle", "minigames/lake/bottle_3"},
+                                        {"can", "minigames/lake/can_3"},
+                                        {"paper", "minigames/lake/paper_3"},
+                                        {"bottle", "minigames/lake/bottle_4"},
+                                        {"can", "minigames/lake/can_4"},
+                                        {"paper", "minigames/lake/paper_4"}}};
 constexpr float pieceScale = 0.85f;
 
 /// A fish's path: where it starts, the far end, and how skittish it is.
@@ -91,9 +98,19 @@ constexpr int waitHours = 3;
 
 /// The band markers of the scatter: the water's left edge from the top down (3 to 7) and its
 /// right edge from the bottom up (8 to 12), inside the rim by half a piece.
-constexpr std::array<Vec2, 13> bandPoints{{{0, 0},       {0, 0},        {0, 0},       {-4.8f, 2.9f},  {-6.3f, 1.9f},
-                                           {-6.8f, 0.6f}, {-6.5f, -0.8f}, {-5.4f, -1.8f}, {5.4f, -1.8f}, {6.5f, -0.8f},
-                                           {6.8f, 0.6f},  {6.3f, 1.9f},   {4.8f, 2.9f}}};
+constexpr std::array<Vec2, 13> bandPoints{{{0, 0},
+                                           {0, 0},
+                                           {0, 0},
+                                           {-4.8f, 2.9f},
+                                           {-6.3f, 1.9f},
+                                           {-6.8f, 0.6f},
+                                           {-6.5f, -0.8f},
+                                           {-5.4f, -1.8f},
+                                           {5.4f, -1.8f},
+                                           {6.5f, -0.8f},
+                                           {6.8f, 0.6f},
+                                           {6.3f, 1.9f},
+                                           {4.8f, 2.9f}}};
 constexpr float lakeTop = 3.0f, lakeBottom = -1.95f;
 
 engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int order) {
@@ -112,8 +129,11 @@ engine::audio::AudioSource& effect(Object& holder, const char* sound) {
 
 /// An outline of a fish about its middle, for each look: the carp is round, the veiltail long-tailed.
 std::vector<Vec2> fishOutline(bool fancy) {
-    if (fancy) return {{-0.9f, 0.4f}, {-0.3f, 0.3f}, {0.3f, 0.32f}, {0.7f, 0.1f}, {0.7f, -0.15f}, {0.2f, -0.32f}, {-0.4f, -0.3f}, {-0.9f, -0.4f}};
-    return {{-0.82f, 0.36f}, {-0.2f, 0.34f}, {0.4f, 0.3f}, {0.72f, 0.05f}, {0.6f, -0.22f}, {0.1f, -0.34f}, {-0.5f, -0.28f}, {-0.82f, -0.36f}};
+    if (fancy)
+        return {{-0.9f, 0.4f},  {-0.3f, 0.3f},  {0.3f, 0.32f},  {0.7f, 0.1f},
+                {0.7f, -0.15f}, {0.2f, -0.32f}, {-0.4f, -0.3f}, {-0.9f, -0.4f}};
+    return {{-0.82f, 0.36f}, {-0.2f, 0.34f}, {0.4f, 0.3f},    {0.72f, 0.05f},
+            {0.6f, -0.22f},  {0.1f, -0.34f}, {-0.5f, -0.28f}, {-0.82f, -0.36f}};
 }
 
 void addGlint(Object& parent, const char* name, Vec3 at, float width) {
@@ -145,8 +165,9 @@ void buildLakeScene(engine::Scene& scene) {
         const char* name;
         Vec2 at, size;
     };
-    for (const Bank& b : {Bank{"forest", {0, 4.8f}, {26, 2.6f}}, Bank{"feather", {-11.2f, 0.2f}, {4.6f, 7.2f}},
-                          Bank{"leaf", {11.2f, 0.2f}, {4.6f, 7.2f}}}) {
+    for (const Bank& b :
+         {Bank{"forest", {0, 4.8f}, {26, 2.6f}}, Bank{"feather", {-11.2f, 0.2f}, {4.6f, 7.2f}},
+          Bank{"leaf", {11.2f, 0.2f}, {4.6f, 7.2f}}}) {
         auto& bank = banks.addChild(b.name);
         bank.localPosition = {b.at.x, b.at.y, bankDepth};
         auto& area = bank.add<engine::BoxCollider>();
@@ -180,7 +201,7 @@ void buildLakeScene(engine::Scene& scene) {
             .playOnEnable = false;
     }
 
-    // The fish: three glints first (the fish proper start at the fourth child), then the five fish.
+    // The glints, then the five fish.
     // The fish swim at the depth of their parent (their own depth is 0).
     auto& fish = root.addChild("Fish");
     fish.localPosition.z = fishDepth;
@@ -227,7 +248,8 @@ void buildLakeScene(engine::Scene& scene) {
         auto& end = paths.addChild("End " + std::to_string(k + 1));
         end.localPosition = {s.to.x, s.to.y, 0};
         auto& one = fish.addChild("Fish " + std::to_string(k + 1));
-        one.tag = CloserAllColider::colliderTag;
+        // Not tagged for the input locks, which know one touch area to an object: a fish has one per
+        // look, and the veils of the help and result panels stop every touch anyway.
         one.localPosition = {s.from.x, s.from.y, 0};
         one.localScale = {fishScale, fishScale, 1};
         auto& swim = one.add<FishLogic>();
@@ -260,12 +282,13 @@ void buildLakeScene(engine::Scene& scene) {
                     .key("", anim::Property::Rotation, {0.6f + 0.05f * static_cast<float>(k), 4})
                     .key("", anim::Property::Rotation, {1.2f + 0.1f * static_cast<float>(k), -4}));
         // Touched, it flushes and jumps.
-        auto startled = anim::Clip("Startled")
-                            .length(0.5f)
-                            .tint("Body", {1, 0.55f, 0.5f, 1}, {1, 1, 1, 1})
-                            .key("Body", anim::Property::PositionY, {0, 0})
-                            .key("Body", anim::Property::PositionY, {0.12f, 0.35f})
-                            .key("Body", anim::Property::PositionY, {0.5f, 0, anim::Interpolation::Linear, true});
+        auto startled =
+            anim::Clip("Startled")
+                .length(0.5f)
+                .tint("Body", {1, 0.55f, 0.5f, 1}, {1, 1, 1, 1})
+                .key("Body", anim::Property::PositionY, {0, 0})
+                .key("Body", anim::Property::PositionY, {0.12f, 0.35f})
+                .key("Body", anim::Property::PositionY, {0.5f, 0, anim::Interpolation::Linear, true});
         one.add<anim::Animation>().add(std::move(startled)).playOnEnable = false;
         auto& zone = one.addChild("Zone");
         auto& wary = zone.add<WarningSpeedUp>();
@@ -282,11 +305,14 @@ void buildLakeScene(engine::Scene& scene) {
         piece.tag = CloserAllColider::colliderTag;
         piece.localScale = {pieceScale, pieceScale, 1};
         picture(piece, p.picture, 0);
+        // A body of its own, moved by hand, so that the boxes and banks feel it come and go.
+        auto& body = piece.add<engine::Body>();
+        body.type = engine::BodyType::Kinematic;
+        body.gravityScale = 0;
         auto& area = piece.add<engine::BoxCollider>();
         area.size = {1.1f, 1.2f};
         area.isTrigger = true;
         auto& drag = piece.add<MoveTrash>();
-        drag.fish = fish;
         drag.liftedDepth = fishDepth + 1;
         piece.add<TrashLogic>().sound = plop;
         scatter.spritesObj.emplace_back(piece);

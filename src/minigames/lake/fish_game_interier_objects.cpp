@@ -25,7 +25,8 @@ void FishGameInterierObjects::start() {
 
 void FishGameInterierObjects::setPictureAlpha(float alpha) {
     if (object().childCount() == 0) return;
-    for (auto* s : object().child(0).findAllInChildren<engine::render::SpriteRenderer>(true)) s->color.a = alpha;
+    for (auto* s : object().child(0).findAllInChildren<engine::render::SpriteRenderer>(true))
+        s->color.a = alpha;
 }
 
 void FishGameInterierObjects::ReloadColor(const std::string& name) {

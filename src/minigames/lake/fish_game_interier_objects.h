@@ -16,8 +16,8 @@ public:
     static constexpr float offAlpha = 0.5f;
     static constexpr float growSpeed = 2.5f;
     /// Every decoration, by the name its object, its button and its keys carry.
-    static constexpr std::array<std::string_view, 9> names{"Corals", "Crab",  "Flashlights", "Mushrooms", "Plant1",
-                                                            "Snail",  "Stone", "Torch",       "Frog"};
+    static constexpr std::array<std::string_view, 9> names{
+        "Corals", "Crab", "Flashlights", "Mushrooms", "Plant1", "Snail", "Stone", "Torch", "Frog"};
 
     engine::Ref<engine::Object> inGame; ///< the decoration a button switches
     bool isItem = false;                ///< a decoration, not a button

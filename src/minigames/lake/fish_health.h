@@ -13,12 +13,12 @@ public:
     static constexpr float rearmDelay = 0.3f;
 
     engine::Ref<engine::Object> DeadPanel;
-    engine::Ref<engine::Object> Healths;          ///< its children are the hearts; a heart's child 0 is it full
+    engine::Ref<engine::Object> Healths; ///< its children are the hearts; a heart's child 0 is it full
     engine::Ref<engine::audio::AudioSource> sound; ///< played on a press; the shared lake sound when unset
 
-    inline static int incHealth = 0;       ///< hearts lost
-    inline static bool check = true;       ///< a slide onto a fish counts
-    inline static bool checkPress = true;  ///< the finger holds the lake
+    inline static int incHealth = 0;      ///< hearts lost
+    inline static bool check = true;      ///< a slide onto a fish counts
+    inline static bool checkPress = true; ///< the finger holds the lake
     inline static bool checkTrash = false;
 
     /// A fresh set of hearts (the panels' buttons and every way out).

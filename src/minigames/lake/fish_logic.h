@@ -13,7 +13,7 @@ public:
     /// A fish further than this from its path's far end may be asked to turn early.
     static constexpr float turnRoom = 2.5f;
 
-    float speed = calmSpeed; ///< legs per second
+    float speed = calmSpeed;                                                          ///< legs per second
     float startPositionX = 0, startPositionY = 0, endPositionX = 0, endPositionY = 0; ///< the leg
     engine::Ref<engine::Object> endPoint; ///< the far end of the path
     /// The y and z angles (degrees) when swimming out (1, 2) and back (3, 4); a y angle of 180 faces

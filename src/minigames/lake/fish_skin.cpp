@@ -23,7 +23,8 @@ void FishSkin::awake() {
 void FishSkin::wear(int look) {
     const auto& pictures = look == 1 ? fishSkinPool1 : fishSkinPool0;
     for (std::size_t k = 0; k < Fishs.size(); ++k) {
-        if (Fishs[k] && k < pictures.size()) Fishs[k]->setSprite(engine::render::assets().sprite(pictures[k]));
+        if (Fishs[k] && k < pictures.size())
+            Fishs[k]->setSprite(engine::render::assets().sprite(pictures[k]));
         // Each fish's touch area follows the look it wears.
         if (k < polygonCollider0.size() && polygonCollider0[k]) polygonCollider0[k]->setEnabled(look == 0);
         if (k < polygonCollider1.size() && polygonCollider1[k]) polygonCollider1[k]->setEnabled(look == 1);

@@ -13,12 +13,12 @@ public:
     static constexpr float stillRadius = 0.01f;
     static constexpr float shortest = 0.1f;
 
-    float RADIUS = 1;            ///< how far it wanders
+    float RADIUS = 1;               ///< how far it wanders
     engine::Vec3 StartPos{0, 0, 0}; ///< its home
-    float x = 0, y = 0;          ///< the current target's offset
-    float a = 0, b = 0;          ///< where the current leg began
-    float resX = 0, resY = 0;    ///< the current target
-    float i = 0;                 ///< the leg's progress
+    float x = 0, y = 0;             ///< the current target's offset
+    float a = 0, b = 0;             ///< where the current leg began
+    float resX = 0, resY = 0;       ///< the current target
+    float i = 0;                    ///< the leg's progress
 
     /// How the lake game's waiting time stands now.
     enum class Wait { Never, Waiting, Free };

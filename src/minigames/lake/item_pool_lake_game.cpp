@@ -32,7 +32,8 @@ engine::Routine ItemPoolLakeGame::fan(bool opening) {
                 b.localPosition = {to.x * e, to.y * e, b.localPosition.z};
                 b.localScale = {e, e, 1};
             } else {
-                b.localPosition = {b.localPosition.x * (1 - e), b.localPosition.y * (1 - e), b.localPosition.z};
+                b.localPosition = {b.localPosition.x * (1 - e), b.localPosition.y * (1 - e),
+                                   b.localPosition.z};
                 b.localScale = {1 - e, 1 - e, 1};
             }
         }

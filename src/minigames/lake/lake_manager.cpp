@@ -1,6 +1,7 @@
 #include "minigames/lake/lake_manager.h"
 
 #include "engine/ui/button.h"
+#include "minigames/lake/fish_health.h"
 #include "shell/closer_all_colider.h"
 
 void LakeManager::Count() {
@@ -25,6 +26,7 @@ void LakeManager::Replay() {
 void LakeManager::awake() {
     // A scene load is a new attempt, however the last one was left.
     Replay();
+    FishHealth::Replay();
     panels = panel;
     OutButts = OutButt;
     allTrashs = allTrash;

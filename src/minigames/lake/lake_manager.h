@@ -27,7 +27,7 @@ public:
     engine::Ref<engine::Object> OutButt;   ///< the exit button's holder
     engine::Ref<engine::Object> panelDaed; ///< the failure panel
     engine::Ref<engine::Object> allTrash;  ///< the parent of every piece of litter
-    engine::Ref<engine::Object> Image;     ///< a backdrop shown with a result panel (the panels bring their own)
+    engine::Ref<engine::Object> Image; ///< a backdrop shown with a result panel (the panels bring their own)
 
     // Shared with the location switch and the reward path, which hide them on the way out
     inline static engine::Ref<engine::Object> panels;    ///< the result panel in use

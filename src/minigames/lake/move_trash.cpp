@@ -37,7 +37,7 @@ void MoveTrash::onRelease(const engine::Touch&) {
     object().localScale = restScale_;
     engine::Vec3 at = object().position();
     object().setPosition({at.x, at.y, mZCoord});
-    if (!triger) return;
+    if (!triger && !overBank()) return;
     FlyBack();
     invoke(&MoveTrash::FlyBack, secondFlightDelay);
 }
@@ -47,6 +47,14 @@ void MoveTrash::onTriggerEnter(engine::Collider& other) { triger = lake::isBank(
 void MoveTrash::onTriggerExit(engine::Collider& other) {
     // Dragged off a bank onto the water again: let go there, it stays.
     if (lake::isBank(other.object().name)) triger = false;
+}
+
+bool MoveTrash::overBank() const {
+    // Let go in the very step it arrived, before the physics saw it there.
+    engine::Vec3 at = object().position();
+    for (auto* c : engine::physics::collidersAt({at.x, at.y}))
+        if (lake::isBank(c->object().name)) return true;
+    return false;
 }
 
 void MoveTrash::FlyBack() {
@@ -62,14 +70,4 @@ engine::Routine MoveTrash::flight() {
         co_await engine::nextFrame();
     }
     object().setPosition(startPos);
-}
-
-void MoveTrash::ActivationFish() {
-    checkMouse = false;
-    if (!fish) return;
-    for (int i = 3; i < fish->childCount(); ++i) {
-        engine::Object& one = fish->child(i);
-        for (int k = 0; k < 2 && k < one.childCount(); ++k)
-            for (auto* c : one.child(k).findAllInChildren<engine::Collider>(true)) c->setEnabled(true);
-    }
 }

@@ -15,16 +15,13 @@ public:
     /// The flight back, repeated once after this many seconds in case the first was cut short.
     static constexpr float secondFlightDelay = 1;
 
-    engine::Ref<engine::Object> fish; ///< the parent of the fish
-    engine::Vec3 mOffset{0, 0, 0};    ///< from the touch to the piece's position
-    engine::Vec3 startPos{0, 0, 0};   ///< where it was picked up, in the world
-    float mZCoord = 0;                ///< its depth when picked up
-    float liftedDepth = 3;            ///< its depth while carried: behind the fish
+    engine::Vec3 mOffset{0, 0, 0};  ///< from the touch to the piece's position
+    engine::Vec3 startPos{0, 0, 0}; ///< where it was picked up, in the world
+    float mZCoord = 0;              ///< its depth when picked up
+    float liftedDepth = 3;          ///< its depth while carried: behind the fish
     inline static bool checkMouse = false;
     bool triger = false; ///< the last area it entered is a bank
 
-    /// Switches on the touch areas of the fish from the fourth child of `fish` on.
-    void ActivationFish();
     /// Flies the piece back to `startPos`.
     void FlyBack();
 
@@ -37,6 +34,7 @@ public:
 
 private:
     engine::Routine flight();
+    bool overBank() const;
     void setOrder(int order);
 
     engine::Vec3 restScale_{1, 1, 1};

@@ -12,7 +12,7 @@
 /// Trash: the lake's scatter of litter.
 class Trash : public engine::Component {
 public:
-    static constexpr float tilt = 30;  ///< degrees, the same for every piece
+    static constexpr float tilt = 30; ///< degrees, the same for every piece
     static constexpr float nearZ = 1.1f, farZ = 1.5f;
     /// Pieces closer than this are drawn again (a few times, then left where they fell).
     static constexpr float apart = 1.35f;

@@ -7,8 +7,9 @@
 /// TrashLogic: whether a piece lies over its box, and its sorting when let go.
 class TrashLogic : public engine::Component {
 public:
-    bool nameCheck = false;                          ///< it overlaps the box of its name
-    engine::Ref<engine::audio::AudioSource> sound;   ///< played when it drops in; the shared lake sound when unset
+    bool nameCheck = false; ///< it overlaps the box of its name
+    engine::Ref<engine::audio::AudioSource>
+        sound; ///< played when it drops in; the shared lake sound when unset
 
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;

@@ -11,8 +11,8 @@ class WarningSpeedUp : public engine::Component {
 public:
     static constexpr float calmAfter = 1.5f;
 
-    float speed = 0.6f;   ///< the fish's pace while startled
-    float radius = 1.6f;  ///< world units around the zone's object
+    float speed = 0.6f;  ///< the fish's pace while startled
+    float radius = 1.6f; ///< world units around the zone's object
 
     void update() override;
 
