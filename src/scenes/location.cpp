@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "placement/map_picture.h"
+#include "scenes/lake_scene.h"
 #include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
 #include "shell/animation_update_manager.h"
@@ -142,7 +143,8 @@ void buildLocation(engine::Scene& scene, int location) {
                    : 0;
     auto map = buildLocationMap(view, table, size);
     placeMiniGameSigns(view, location);
-    if (location == 0) buildHomeLake(view);
+    // The lake's living details belong with its game.
+    if (location == 0 && engine::world().hasScene(lakeScene)) buildHomeLake(view);
     switch (location) {
     case 0:
         addSpriteList<SpriteListHome>(scene, std::move(map));
