@@ -35,7 +35,6 @@
 #include "scenes/minigame_panels.h"
 #include "services/play_add.h"
 #include "shell/closer_all_colider.h"
-#include "shell/localized_text.h"
 #include "shell/pool_object.h"
 #include "shell/spin_load_animation.h"
 #include "shell/switch_zone.h"
