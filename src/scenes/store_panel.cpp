@@ -54,7 +54,7 @@ constexpr float column = 300;     ///< the category tabs' column
 constexpr float pillWidth = 264;
 constexpr float gridInset = 24; ///< between the sheet's edge and the cards
 constexpr float cardGap = 24;
-constexpr float tagBottom = 22, tagHeight = 64, nameHeight = 72, side = 16;
+constexpr float tagBottom = 22, tagHeight = 64, nameHeight = 74, side = 16;
 /// The picture frame in the units of the interface image table, and how small it is drawn on a card.
 constexpr Vec2 frameUnits{333, 220};
 constexpr float previewFrameScale = 1.25f;
@@ -103,7 +103,9 @@ public:
     }
 };
 
-/// Keeps a group's cards in rows of as many as its width holds, also when the window changes.
+/// Keeps a group's cards in rows of as many as its width holds, also when the window changes. The rows
+/// start at one left edge and share out the room that is left between the cards, so a wide window shows
+/// no empty strip beside the grid and a short last row lines up under the others.
 class CardRows : public engine::Component {
 public:
     Ref<Object> content;
@@ -112,10 +114,16 @@ public:
         auto* rect = object().find<ui::Rect>();
         if (!rect || !content) return;
         const auto& t = widgets::theme();
-        int columns =
-            std::max(1, static_cast<int>((rect->size().x - 2 * t.gap + cardGap) / (t.cardSize.x + cardGap)));
-        if (columns == columns_) return;
+        const float width = rect->size().x - 2 * t.gap;
+        int columns = std::max(1, static_cast<int>((width + cardGap) / (t.cardSize.x + cardGap)));
+        float spacing =
+            columns > 1 ? std::min((width - columns * t.cardSize.x) / (columns - 1), 2 * cardGap) : cardGap;
+        float left =
+            t.gap + std::max(0.0f, (width - columns * t.cardSize.x - (columns - 1) * spacing) * 0.5f);
+        if (columns == columns_ && spacing == spacing_ && left == left_) return;
         columns_ = columns;
+        spacing_ = spacing;
+        left_ = left;
         flow(columns);
     }
 
@@ -127,7 +135,13 @@ public:
         while (content->childCount() < rows) addRow(*content);
         for (std::size_t k = 0; k < cards.size(); ++k)
             cards[k]->setParent(&content->child(static_cast<int>(k) / columns), false);
-        for (int r = 0; r < content->childCount(); ++r) content->child(r).setActive(r < rows);
+        for (int r = 0; r < content->childCount(); ++r) {
+            auto& row = content->child(r);
+            row.setActive(r < rows);
+            auto& layout = row.get<ui::HorizontalLayout>();
+            layout.spacing = spacing_;
+            layout.padding.left = left_;
+        }
     }
 
     static Object& addRow(Object& content) {
@@ -137,12 +151,13 @@ public:
         rect.sizeDelta = {0, t.cardSize.y};
         auto& layout = row.add<ui::HorizontalLayout>();
         layout.spacing = cardGap;
-        layout.childAlignment = ui::Alignment::UpperCenter;
+        layout.childAlignment = ui::Alignment::UpperLeft;
         return row;
     }
 
 private:
     int columns_ = 0;
+    float spacing_ = cardGap, left_ = 0;
 };
 
 /// Shows the location tab of the page that is open and looks up which tabs can be pressed.
@@ -229,11 +244,9 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
 
     // 3: the name, in the current language.
     auto& nameBox = card.addChild("Name");
-    widgets::place(nameBox, {0.5f, 0}, {0, tagBottom + tagHeight + 4},
-                   {t.cardSize.x - 2 * side + 8, nameHeight});
+    widgets::place(nameBox, {0.5f, 0}, {0, tagBottom + tagHeight + 4}, storeCardNameBox());
     auto& name = nameBox.add<ui::Label>();
-    name.style = t.caption;
-    name.style.lineSpacing = 0.9f;
+    name.style = storeCardNameStyle();
     name.color = t.ink;
     name.takesTouches = false;
     widgets::fitWithin(name);
@@ -402,6 +415,14 @@ Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::strin
     return {picture, label};
 }
 
+Vec2 storeCardNameBox() { return {widgets::theme().cardSize.x - 2 * side + 8, nameHeight}; }
+
+engine::text::Style storeCardNameStyle() {
+    auto style = widgets::theme().caption;
+    style.lineSpacing = 0.9f;
+    return style;
+}
+
 std::string storeCategoryOf(const std::string& source) {
     if (source == "tutorial") return "roof";
     if (source.rfind("C:", 0) == 0) return source.substr(2);
@@ -432,6 +453,38 @@ std::string storeCategoryKey(const std::string& category) {
         if (category == name) return key;
     return {};
 }
+
+namespace {
+
+/// The shortage mark over the balance: a red glow that breathes while it shows.
+class ShortageGlow : public engine::Component {
+public:
+    Ref<ui::Image> glow;
+
+    void onEnable() override { shownFor_ = 0; }
+    void update() override {
+        shownFor_ += engine::time().deltaTime;
+        if (auto* g = glow.tryGet()) g->color.a = 0.35f + 0.3f * std::sin(shownFor_ * 12.0f);
+    }
+
+private:
+    float shownFor_ = 0;
+};
+
+Object& buildShortageMark(Object& coins) {
+    auto& mark = coins.addChild("DontHaveMoney");
+    widgets::stretch(mark, -6, -6, -6, -6);
+    auto& glow = mark.add<ui::Image>();
+    glow.setSprite(engine::render::assets().sprite("ui/counter"));
+    glow.type = ui::Image::Type::Sliced;
+    glow.color = {0.88f, 0.33f, 0.28f, 0.5f};
+    glow.takesTouches = false;
+    mark.add<ShortageGlow>().glow = glow;
+    mark.setActive(false);
+    return mark;
+}
+
+} // namespace
 
 Object& buildWayBack(Object& parent, std::function<void()> back) {
     const auto& t = widgets::theme();
@@ -540,7 +593,8 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     bar.anchoredPosition = {-t.panelCorner, -6};
 
     // 2: the way back and the balance
-    buildWayBack(store, std::move(back));
+    auto& top = buildWayBack(store, std::move(back));
+    adder.DontHaveMoney = buildShortageMark(*top.findPath("Coins"));
 
     // The preview, over everything: the slot's item now beside the new one, and the buy button.
     auto& preview = canvas.addChild("Preview");
@@ -581,9 +635,15 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     out.replaceView = replace;
 
     // The buy button pays once: it closes the preview as soon as the purchase is made.
+    // A price above the balance lights the balance up red; the store puts the light out a second later.
     auto buy = widgets::pillButton(
         body, {.text = "88 888", .icon = "ui/coin", .minWidth = 300, .onClick = [adderRef, closePreview] {
-                   if (auto* a = adderRef.tryGet()) a->BuyThis();
+                   auto* a = adderRef.tryGet();
+                   if (!a) return;
+                   if (auto* card = Adder::liveProduct();
+                       card && engine::host().store().getInt("Money", 0) < card->getPrice())
+                       if (auto* mark = Adder::DontHaveMoneyStatic.tryGet()) mark->setActive(true);
+                   a->BuyThis();
                    closePreview();
                }});
     buy.root->name = "Buy";
