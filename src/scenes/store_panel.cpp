@@ -23,6 +23,7 @@
 #include "items/item_tables.h"
 #include "items/panel_pre_view.h"
 #include "items/product_panel.h"
+#include "items/seter_product_from_json.h"
 #include "items/store_panel_load.h"
 #include "items/universal_product.h"
 #include "platform/store.h"
@@ -187,7 +188,9 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
     widgets::place(card, {0.5f, 0.5f}, {0, 0}, t.cardSize);
     auto& product = card.add<UniversalProduct>();
     product.Id = item.id;
-    product.price = price;
+    // Made with the table's price; the catalogue's, when it has one, wins as the card wakes.
+    product.price = item.price.value_or(price);
+    card.add<SeterProductFromJSON>();
 
     // 0: the background and its button; under it the check mark that the price tag covers until the
     // item is owned.

@@ -3,6 +3,7 @@
 #include "../shell/shell_fixture.h"
 #include "engine/app/host.h"
 #include "items/item_table.h"
+#include "placement/home_night_mod.h"
 #include "placement/sprite_list.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -102,6 +103,25 @@ TEST(PlacementSpriteList, ADamagedItemTableLeavesALocationThatLoadsWithWhatCanBe
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_TRUE(CameraFollow::Instance) << "the view still drags";
     EXPECT_NE(game.host->world().find("Сцена Кофе"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlacementSpriteList, TheHomesNightTintColoursItsRenderersOnlyAtNight) {
+    ShellHost game;
+    for (bool night : {false, true}) {
+        TimeSystem::NIGHTMOD = night;
+        engine::render::SpriteRenderer* sprite = nullptr;
+        game.show([&](engine::Scene& s) {
+            sprite = &s.create("Wall").add<engine::render::SpriteRenderer>();
+            s.create("Night").add<HomeNightMod>().spriteRenderers = {*sprite};
+        });
+        game.frames();
+        EXPECT_EQ(sprite->color, night ? engine::Color(0.7f, 0.7f, 0.7f, 1) : engine::colors::white) << night;
+    }
+    TimeSystem::NIGHTMOD = false;
 }
 
 } // namespace
