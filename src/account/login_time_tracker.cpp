@@ -18,3 +18,5 @@ void LoginTimeTracker::TrackItems(const std::string& item) { trackerLog.debug("i
 void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
     trackerLog.debug("locationbought {}", locationname);
 }
+
+void LoginTimeTracker::TrackCloth(const std::string& cloth) { trackerLog.debug("cloth {}", cloth); }

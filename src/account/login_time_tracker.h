@@ -13,4 +13,6 @@ public:
     static void TrackItems(const std::string& item);
     /// "locationbought": a location bought, by the name of the object that sold it.
     static void TrackBoughtLocation(const std::string& locationname);
+    /// "cloth": an outfit bought, by its OutfitNumber in decimal.
+    static void TrackCloth(const std::string& cloth);
 };

@@ -7,6 +7,8 @@
 
 #include "scenes/store_panel.h"
 
+#include "scenes/clothes_panel.h"
+
 #include "engine/app/host.h"
 #include "engine/render/assets.h"
 #include "engine/ui/button.h"
@@ -485,9 +487,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     std::vector<Ref<UniversalProduct>> cards;
     Ref<Object> firstCard;
     for (int page = 0; page < 6; ++page) {
-        // The pages follow the store's tabs: home, café, garden, store, clothes (still empty), tent.
+        // The pages follow the store's tabs: home, café, garden, store, clothes, tent.
         int location = page < 4 ? page : page == 5 ? 4 : -1;
-        buildPage(pages, location, adder, cards, firstCard, onTap);
+        auto& built = buildPage(pages, location, adder, cards, firstCard, onTap);
+        if (page == 4) buildClothesStore(built);
     }
     owned.products = cards;
     owned.store = store;
@@ -512,17 +515,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     auto& follow = tabBar.root->add<StoreTabs>();
     follow.bar = tabBar.bar;
     follow.pages = pages;
-    float shift = 0;
     for (std::size_t i = 0; i < tabBar.bar->tabs.size(); ++i) {
         auto& tb = tabBar.bar->tabs[i];
         tb.root->name = tabNames[i];
-        tb.rect->anchoredPosition.x -= shift;
         Ref<Object> lock;
-        if (i == 4) {
-            // The wardrobe comes later: its tab waits hidden and its neighbour closes the gap.
-            tb.root->setActive(false);
-            shift = tb.rect->sizeDelta.x + t.gap * 0.5f;
-        }
         if (i == 3 || i == 5) {
             tb.root->add<StoreButtonsBuyed>();
             auto& icon = widgets::addImage(*tb.root, "Lock", "ui/icon_lock");
@@ -534,7 +530,6 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
         follow.locks.push_back(lock);
     }
     auto& bar = *tabBar.rect;
-    bar.sizeDelta.x -= shift;
     bar.anchorMin = bar.anchorMax = {1, 1};
     bar.pivot = {1, 0};
     bar.anchoredPosition = {-t.panelCorner, -6};
