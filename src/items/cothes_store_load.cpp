@@ -157,6 +157,7 @@ engine::Object& CothesStoreLoad::nextSlot(int id) {
     auto& slot = childObject->child(slot_);
     slot_ = (slot_ + 1) % slotsPerRow;
     slot.get<ActiveMark>().active = true;
+    slot.name = "Outfit " + std::to_string(id);
     slot.setActive(true);
     auto& card = slot.get<CharacterItems>();
     card.Id = id;

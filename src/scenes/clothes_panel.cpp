@@ -27,7 +27,7 @@ using engine::Vec2;
 // ---- sizes (canvas units) ---------------------------------------------------------------------------
 constexpr float cardHeight = 430; ///< taller than a decoration's card: the visitors stand upright
 constexpr float cardGap = 24;
-constexpr float tagBottom = 22, tagHeight = 64, nameHeight = 72, side = 16;
+constexpr float tagBottom = 22, tagHeight = 64, tagWidth = 176, nameHeight = 72, side = 16;
 constexpr float wellBottom = tagBottom + tagHeight + 4 + nameHeight + 4;
 /// Rows beyond the visible list keep their cards this far, so that scrolling shows no gap.
 constexpr float bandMargin = 400;
@@ -102,6 +102,18 @@ public:
     }
 };
 
+/// Hides its target while its own object is shown.
+class HideWhileShown : public engine::Component {
+public:
+    Ref<Object> target;
+    void onEnable() override {
+        if (auto* t = target.tryGet()) t->setActive(false);
+    }
+    void onDisable() override {
+        if (auto* t = target.tryGet()) t->setActive(true);
+    }
+};
+
 ui::Label& word(Object& parent, const char* name, const char* key) {
     const auto& t = widgets::theme();
     auto& label = widgets::addLabel(parent, name, key, t.caption);
@@ -164,15 +176,15 @@ Object& buildSlot(Object& row, int index, bool store) {
     widgets::stretch(well.object(), side, wellBottom, side, side);
     auto& picture = slot.addChild("Picture").add<ui::Image>();
     picture.takesTouches = false;
-    widgets::place(picture.object(), {0.5f, 0}, {0, wellBottom + (cardHeight - side - wellBottom) * 0.5f},
+    // Centred in the well; fitting it keeps its centre.
+    const float wellMiddle = wellBottom + (cardHeight - side - wellBottom) * 0.5f;
+    widgets::place(picture.object(), {0.5f, 0}, {0, wellMiddle - CothesStoreLoad::pictureBox.y * 0.5f},
                    CothesStoreLoad::pictureBox);
     card.FaviImage = picture;
 
     // 4: the price tag, which buys the outfit
     auto& tag = slot.addChild("Price");
-    auto& tr = widgets::place(tag, {0.5f, 0}, {0, tagBottom + tagHeight * 0.5f}, {0, tagHeight});
-    tr.anchorMin.x = 0.18f;
-    tr.anchorMax.x = 0.82f;
+    widgets::place(tag, {0.5f, 0}, {0, tagBottom}, {tagWidth, tagHeight});
     auto& tagFace = tag.add<ui::Image>();
     tagFace.setSprite(assets.sprite("ui/tag_gold"));
     tagFace.type = ui::Image::Type::Sliced;
@@ -184,15 +196,15 @@ Object& buildSlot(Object& row, int index, bool store) {
     auto& coin = widgets::addImage(tag, "Coin", "ui/coin");
     coin.preserveAspect = true;
     coin.takesTouches = false;
-    widgets::place(coin.object(), {0, 0.5f}, {30, 2}, {48, 48});
+    widgets::place(coin.object(), {0, 0.5f}, {10, 2}, {48, 48});
     auto& amount = widgets::addLabel(tag, "Amount", "", t.caption);
     amount.takesTouches = false;
-    widgets::stretch(amount.object(), 56, 10, 12, 6);
+    widgets::stretch(amount.object(), 62, 10, 14, 6);
     widgets::fitWithin(amount);
 
     // 5: the wardrobe's caption on a paper tag; 6: the worn mark in the corner
     auto& caption = slot.addChild("Caption");
-    auto& cr = widgets::place(caption, {0.5f, 0}, {0, tagBottom + tagHeight * 0.5f}, {0, tagHeight - 10});
+    auto& cr = widgets::place(caption, {0.5f, 0}, {0, tagBottom + 5}, {0, tagHeight - 10});
     cr.anchorMin.x = 0.16f;
     cr.anchorMax.x = 0.84f;
     auto& captionFace = caption.add<ui::Image>();
@@ -265,5 +277,7 @@ CothesStoreLoad& buildWardrobe(Object& page) {
     page.setActive(false);
     return loader;
 }
+
+void hideWhileShown(Object& page, Object& other) { page.add<HideWhileShown>().target = other; }
 
 } // namespace scenes

@@ -19,5 +19,7 @@ namespace scenes {
 CothesStoreLoad& buildClothesStore(engine::Object& page);
 /// Fills the inventory's wardrobe page.
 CothesStoreLoad& buildWardrobe(engine::Object& page);
+/// Hides `other` while the wardrobe's `page` is shown: the inventory's placing switch has no say there.
+void hideWhileShown(engine::Object& page, engine::Object& other);
 
 } // namespace scenes

@@ -324,6 +324,7 @@ Inventory buildInventory(Object& parent) {
         if (auto* s = switcherRef.tryGet()) s->Sw();
     });
     inv.switcher = switcher;
+    hideWhileShown(*inv.pages[5], switchRow);
 
     // The preview of a card's slot, over everything.
     auto& preview = root.addChild("Preview");

@@ -153,6 +153,7 @@ public:
     Ref<widgets::TabBar> bar;
     Ref<Object> pages;
     std::vector<Ref<Object>> locks; ///< by tab: the lock shown while its location is not bought
+    Ref<ui::Rect> clearOf;          ///< the balance, which the tabs shrink a little to keep clear of
 
     void start() override {
         for (int i = 0; i < pages->childCount() - 1; ++i)
@@ -161,6 +162,12 @@ public:
     void lateUpdate() override {
         for (std::size_t i = 0; i < locks.size() && i < bar->tabs.size(); ++i)
             if (auto* lock = locks[i].tryGet()) lock->setActive(!bar->tabs[i].button->interactable);
+        auto* rect = object().find<ui::Rect>();
+        auto* coins = clearOf.tryGet();
+        if (!rect || !coins) return;
+        float room = rect->worldRect().max().x - coins->worldRect().max().x - widgets::theme().gap;
+        float scale = std::clamp(room / rect->size().x, 0.7f, 1.0f);
+        if (object().localScale.x != scale) object().localScale = {scale, scale, 1};
     }
 };
 
@@ -535,7 +542,8 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     bar.anchoredPosition = {-t.panelCorner, -6};
 
     // 2: the way back and the balance
-    buildWayBack(store, std::move(back));
+    auto& top = buildWayBack(store, std::move(back));
+    follow.clearOf = ui::Rect::of(top.child("Coins"));
 
     // The preview, over everything: the slot's item now beside the new one, and the buy button.
     auto& preview = canvas.addChild("Preview");
