@@ -83,8 +83,9 @@ void CharacterItems::Set() {
     }
     s.setString("ClothesBuyedInLocation", join(worn));
 
-    SwitchZone* zone =
-        PoolObject::StartImageInventarStatic ? PoolObject::StartImageInventarStatic->find<SwitchZone>() : nullptr;
+    SwitchZone* zone = PoolObject::StartImageInventarStatic
+                           ? PoolObject::StartImageInventarStatic->find<SwitchZone>()
+                           : nullptr;
     try {
         if (zone) shell::playClip(zone->StartInv, "OutOfInventarScene");
     } catch (const std::exception& e) {

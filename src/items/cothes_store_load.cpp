@@ -16,6 +16,7 @@
 #include "shell/localized_text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -113,10 +114,12 @@ void CothesStoreLoad::buildWardrobe() {
     for (auto& piece : GameManager::split(engine::host().store().getString("ClothesBuyed", ""), ','))
         if (piece != "1000") owned.push_back(piece);
     Shuffle(owned);
+    std::set<int> shown;
     for (const auto& piece : owned) {
-        // Only outfits that have a picture are cards; anything else in the list is passed over.
+        // One card for each outfit that has a picture; anything else in the list, and an outfit listed
+        // twice, is passed over.
         auto id = items::ItemList::number(piece);
-        if (!id || !spritesIds.count(*id)) continue;
+        if (!id || !spritesIds.count(*id) || !shown.insert(*id).second) continue;
         auto& slot = nextSlot(*id);
         slot.child(4).setActive(false);
         try {
@@ -127,7 +130,8 @@ void CothesStoreLoad::buildWardrobe() {
         }
     }
     if (!Types) return;
-    for (const auto& worn : GameManager::split(engine::host().store().getString("ClothesBuyedInLocation", ""), ','))
+    for (const auto& worn :
+         GameManager::split(engine::host().store().getString("ClothesBuyedInLocation", ""), ','))
         for (const auto& row : Types->children()) {
             if (row->destroying()) continue;
             for (int i = 0; i < std::min(slotsPerRow, row->childCount()); ++i) {
@@ -157,7 +161,7 @@ engine::Object& CothesStoreLoad::nextSlot(int id) {
     auto& slot = childObject->child(slot_);
     slot_ = (slot_ + 1) % slotsPerRow;
     slot.get<ActiveMark>().active = true;
-    slot.name = "Outfit " + std::to_string(id);
+    slot.name = "Clothes" + std::to_string(id);
     slot.setActive(true);
     auto& card = slot.get<CharacterItems>();
     card.Id = id;

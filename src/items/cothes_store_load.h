@@ -4,10 +4,10 @@
 /// random order, at 1000 coins each; as the wardrobe it lists the owned outfits in a random order and
 /// marks the worn ones, which cannot be tapped. ("Cothes" is the class's own spelling.)
 
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
-#include "engine/render/texture.h"
 
 #include <chrono>
 #include <map>
@@ -31,11 +31,11 @@ public:
     static constexpr engine::Vec2 pictureBox{280, 220};
 
     // Set on the scene object
-    engine::Ref<engine::Object> posUp, posDown; ///< the band in which rows show their cards
-    engine::Ref<SetPosTypes> setPosTypes;       ///< kept for the scene; no code reads it
-    engine::Ref<engine::Object> Types;          ///< the parent of the rows
-    engine::Ref<engine::Object> stringTemplate; ///< a row of five card slots, children 0 to 4
-    std::vector<int> ids;                       ///< the store's OutfitNumbers, shuffled
+    engine::Ref<engine::Object> posUp, posDown;     ///< the band in which rows show their cards
+    engine::Ref<SetPosTypes> setPosTypes;           ///< kept for the scene; no code reads it
+    engine::Ref<engine::Object> Types;              ///< the parent of the rows
+    engine::Ref<engine::Object> stringTemplate;     ///< a row of five card slots, children 0 to 4
+    std::vector<int> ids;                           ///< the store's OutfitNumbers, shuffled
     std::vector<engine::render::SpritePtr> sprites; ///< one picture per outfit, named by its number
     std::map<int, engine::render::SpritePtr> spritesIds;
     engine::Ref<engine::Object> childObject; ///< the row being filled

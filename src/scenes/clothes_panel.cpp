@@ -28,6 +28,7 @@ using engine::Vec2;
 constexpr float cardHeight = 430; ///< taller than a decoration's card: the visitors stand upright
 constexpr float cardGap = 24;
 constexpr float tagBottom = 22, tagHeight = 64, tagWidth = 176, nameHeight = 72, side = 16;
+constexpr float captionHeight = 54, markSize = 42;
 constexpr float wellBottom = tagBottom + tagHeight + 4 + nameHeight + 4;
 /// Rows beyond the visible list keep their cards this far, so that scrolling shows no gap.
 constexpr float bandMargin = 400;
@@ -96,8 +97,9 @@ public:
         caption->setActive(!dim);
         wearWord->setActive(!worn);
         wornWord->setActive(worn);
-        if (!worn) background->color = dim ? engine::lerp(t.paper.shade, engine::colors::white, 0.35f)
-                                            : engine::colors::white;
+        if (!worn)
+            background->color =
+                dim ? engine::lerp(t.paper.shade, engine::colors::white, 0.35f) : engine::colors::white;
         picture->color = dim ? engine::Color{1, 1, 1, 0.45f} : engine::colors::white;
     }
 };
@@ -114,11 +116,11 @@ public:
     }
 };
 
-ui::Label& word(Object& parent, const char* name, const char* key) {
+ui::Label& word(Object& parent, const char* name, const char* key, float left) {
     const auto& t = widgets::theme();
     auto& label = widgets::addLabel(parent, name, key, t.caption);
     label.takesTouches = false;
-    widgets::stretch(label.object(), 14, 8, 14, 6);
+    widgets::stretch(label.object(), left, 6, 14, 4);
     widgets::fitWithin(label);
     label.object().add<shell::LocalizedText>(key);
     return label;
@@ -204,19 +206,21 @@ Object& buildSlot(Object& row, int index, bool store) {
 
     // 5: the wardrobe's caption on a paper tag; 6: the worn mark in the corner
     auto& caption = slot.addChild("Caption");
-    auto& cr = widgets::place(caption, {0.5f, 0}, {0, tagBottom + 5}, {0, tagHeight - 10});
-    cr.anchorMin.x = 0.16f;
-    cr.anchorMax.x = 0.84f;
+    widgets::place(caption, {0.5f, 0}, {0, tagBottom + 5}, {tagWidth, captionHeight});
     auto& captionFace = caption.add<ui::Image>();
     captionFace.setSprite(assets.sprite("ui/tag_paper"));
     captionFace.type = ui::Image::Type::Sliced;
     captionFace.takesTouches = false;
-    auto& wearWord = word(caption, "Wear", "ClothesWear");
-    auto& wornWord = word(caption, "Worn", "ClothesWorn");
+    auto& wearWord = word(caption, "Wear", "ClothesWear", 14);
+    auto& wornWord = word(caption, "Worn", "ClothesWorn", markSize + 10);
     caption.setActive(!store);
+    // The check before "Worn", on the caption's left end.
     auto& wornMark = widgets::addImage(slot, "WornMark", "ui/check_badge");
     wornMark.takesTouches = false;
-    widgets::place(wornMark.object(), {1, 1}, {-34, -34}, {60, 60});
+    widgets::place(
+        wornMark.object(), {0.5f, 0},
+        {-tagWidth * 0.5f + 6 + markSize * 0.5f, tagBottom + 5 + (captionHeight - markSize) * 0.5f},
+        {markSize, markSize});
     wornMark.object().setActive(false);
 
     look.background = face;

@@ -288,9 +288,11 @@ TEST_F(Clothes, TheStoreSellsEveryOutfitOfThePresentVisitorsInRowsOfFive) {
 
 TEST_F(Clothes, TheWardrobeListsTheOwnedOutfitsButTavisFirstAndMarksTheWornOnes) {
     present({1, 10});
-    store().setString("ClothesBuyed", defaults + ",1001,101");
+    // As a new game's updates leave it: three outfits listed twice.
+    store().setString("ClothesBuyed", defaults + ",1400,1500,1600,1001,101");
     open(0);
-    std::set<int> expected{100, 200, 300, 400, 500, 600, 700, 800, 1100, 1200, 1300, 1400, 1500, 1600, 1001, 101};
+    std::set<int> expected{100,  200,  300,  400,  500,  600,  700,  800,
+                           1100, 1200, 1300, 1400, 1500, 1600, 1001, 101};
     EXPECT_EQ(shownIds(), expected);
     EXPECT_EQ(rowSizes(), (std::vector<int>{5, 5, 5, 1}));
     for (auto* c : cards()) {
