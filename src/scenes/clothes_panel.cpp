@@ -29,6 +29,7 @@ constexpr float cardHeight = 430; ///< taller than a decoration's card: the visi
 constexpr float cardGap = 24;
 constexpr float tagBottom = 22, tagHeight = 64, tagWidth = 176, nameHeight = 72, side = 16;
 constexpr float captionHeight = 54, markSize = 42;
+constexpr float wardrobeTop = 30;
 constexpr float wellBottom = tagBottom + tagHeight + 4 + nameHeight + 4;
 /// Rows beyond the visible list keep their cards this far, so that scrolling shows no gap.
 constexpr float bandMargin = 400;
@@ -278,6 +279,8 @@ CothesStoreLoad& buildClothesStore(Object& page) {
 
 CothesStoreLoad& buildWardrobe(Object& page) {
     auto& loader = buildPanel(page, false);
+    // Below the tabs, which reach a little into the sheet: scrolled cards pass under none of them.
+    widgets::stretch(loader.object(), 0, 0, 0, wardrobeTop);
     page.setActive(false);
     return loader;
 }
