@@ -26,7 +26,6 @@ public:
     struct Trip {
         int cameraItem = -1;
         int target = 0;
-        bool operator==(const Trip&) const = default;
     };
 
     // Set on the scene object

@@ -53,13 +53,24 @@ std::vector<engine::render::SpritePtr> outfitPictures() {
     return out;
 }
 
+/// Reads the outfits' pictures for the panel when the panel is first shown, not when the scene opens:
+/// most visits to the store never show the clothes. It wakes just before the panel fills itself.
+class OutfitPictures : public engine::Component {
+public:
+    Ref<CothesStoreLoad> loader;
+    void awake() override {
+        if (auto* l = loader.tryGet(); l && l->sprites.empty()) l->sprites = outfitPictures();
+    }
+};
+
 /// Lays a row's five cards out centred, each as wide as the theme's card or narrower when the row is.
 class ClothesRow : public engine::Component {
 public:
     void lateUpdate() override {
         const auto& t = widgets::theme();
         float width = ui::Rect::of(object()).size().x;
-        if (width == width_) return;
+        // A new row has its width once the list has laid it out.
+        if (width <= 0 || width == width_) return;
         width_ = width;
         const int n = CothesStoreLoad::slotsPerRow;
         float card = std::min(t.cardSize.x, (width - (n - 1) * cardGap) / n);
@@ -257,13 +268,14 @@ CothesStoreLoad& buildPanel(Object& page, bool store) {
     for (int i = 0; i < CothesStoreLoad::slotsPerRow; ++i) buildSlot(row, i, store);
     row.setActive(false);
 
+    auto& pictures = list.root->add<OutfitPictures>();
     auto& loader = list.root->add<CothesStoreLoad>();
+    pictures.loader = loader;
     loader.isStore = store;
     loader.posUp = up;
     loader.posDown = down;
     loader.Types = list.content;
     loader.stringTemplate = row;
-    loader.sprites = outfitPictures();
     return loader;
 }
 
