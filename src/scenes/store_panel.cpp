@@ -7,8 +7,6 @@
 
 #include "scenes/store_panel.h"
 
-#include "scenes/clothes_panel.h"
-
 #include "engine/app/host.h"
 #include "engine/render/assets.h"
 #include "engine/ui/button.h"
@@ -28,6 +26,7 @@
 #include "items/store_panel_load.h"
 #include "items/universal_product.h"
 #include "platform/store.h"
+#include "scenes/clothes_panel.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 #include "shell/select_button.h"
