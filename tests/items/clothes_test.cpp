@@ -279,7 +279,7 @@ TEST_F(Clothes, TheStoreSellsEveryOutfitOfThePresentVisitorsInRowsOfFive) {
         EXPECT_EQ(c->Price, 1000);
         EXPECT_TRUE(marked(*c)) << c->Id;
         EXPECT_EQ(c->object().findPath("Price/Amount")->get<ui::Label>().text, "1 000");
-        EXPECT_EQ(c->object().child(1).get<ui::Label>().text.empty(), false) << c->Id;
+        EXPECT_FALSE(c->object().child(1).get<ui::Label>().text.empty()) << c->Id;
         // The defaults are owned: no price, and the wear button is on (the store's cards take no taps).
         EXPECT_EQ(priced(*c), c->Id % 100 != 0) << c->Id;
     }
