@@ -27,6 +27,7 @@
 #include "items/store_panel_load.h"
 #include "items/universal_product.h"
 #include "platform/store.h"
+#include "scenes/clothes_panel.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 #include "shell/select_button.h"
@@ -167,6 +168,7 @@ public:
     Ref<widgets::TabBar> bar;
     Ref<Object> pages;
     std::vector<Ref<Object>> locks; ///< by tab: the lock shown while its location is not bought
+    Ref<ui::Rect> clearOf;          ///< the balance, which the tabs shrink a little to keep clear of
 
     void start() override {
         for (int i = 0; i < pages->childCount() - 1; ++i)
@@ -175,6 +177,12 @@ public:
     void lateUpdate() override {
         for (std::size_t i = 0; i < locks.size() && i < bar->tabs.size(); ++i)
             if (auto* lock = locks[i].tryGet()) lock->setActive(!bar->tabs[i].button->interactable);
+        auto* rect = object().find<ui::Rect>();
+        auto* coins = clearOf.tryGet();
+        if (!rect || !coins) return;
+        float room = rect->worldRect().max().x - coins->worldRect().max().x - widgets::theme().gap;
+        float scale = std::clamp(room / rect->size().x, 0.7f, 1.0f);
+        if (object().localScale.x != scale) object().localScale = {scale, scale, 1};
     }
 };
 
@@ -541,9 +549,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     std::vector<Ref<UniversalProduct>> cards;
     Ref<Object> firstCard;
     for (int page = 0; page < 6; ++page) {
-        // The pages follow the store's tabs: home, café, garden, store, clothes (still empty), tent.
+        // The pages follow the store's tabs: home, café, garden, store, clothes, tent.
         int location = page < 4 ? page : page == 5 ? 4 : -1;
-        buildPage(pages, location, adder, cards, firstCard, onTap);
+        auto& built = buildPage(pages, location, adder, cards, firstCard, onTap);
+        if (page == 4) buildClothesStore(built);
     }
     owned.products = cards;
     owned.store = store;
@@ -568,17 +577,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     auto& follow = tabBar.root->add<StoreTabs>();
     follow.bar = tabBar.bar;
     follow.pages = pages;
-    float shift = 0;
     for (std::size_t i = 0; i < tabBar.bar->tabs.size(); ++i) {
         auto& tb = tabBar.bar->tabs[i];
         tb.root->name = tabNames[i];
-        tb.rect->anchoredPosition.x -= shift;
         Ref<Object> lock;
-        if (i == 4) {
-            // The wardrobe comes later: its tab waits hidden and its neighbour closes the gap.
-            tb.root->setActive(false);
-            shift = tb.rect->sizeDelta.x + t.gap * 0.5f;
-        }
         if (i == 3 || i == 5) {
             tb.root->add<StoreButtonsBuyed>();
             auto& icon = widgets::addImage(*tb.root, "Lock", "ui/icon_lock");
@@ -590,7 +592,6 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
         follow.locks.push_back(lock);
     }
     auto& bar = *tabBar.rect;
-    bar.sizeDelta.x -= shift;
     bar.anchorMin = bar.anchorMax = {1, 1};
     bar.pivot = {1, 0};
     bar.anchoredPosition = {-t.panelCorner, -6};
@@ -598,6 +599,7 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     // 2: the way back and the balance
     auto& top = buildWayBack(store, std::move(back));
     adder.DontHaveMoney = buildShortageMark(*top.findPath("Coins"));
+    follow.clearOf = ui::Rect::of(top.child("Coins"));
 
     // The preview, over everything: the slot's item now beside the new one, and the buy button.
     auto& preview = canvas.addChild("Preview");
