@@ -22,3 +22,5 @@ void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
 void LoginTimeTracker::TrackAd(const std::string& key) { trackerLog.debug("ad {}", key); }
 
 void LoginTimeTracker::TrackAdWatched(const std::string& key) { trackerLog.debug("adwatched {}", key); }
+
+void LoginTimeTracker::TrackCloth(const std::string& cloth) { trackerLog.debug("cloth {}", cloth); }

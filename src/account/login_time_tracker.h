@@ -17,4 +17,6 @@ public:
     static void TrackAd(const std::string& key);
     /// "adwatched": such a request granted, by the game's name and "_watched".
     static void TrackAdWatched(const std::string& key);
+    /// "cloth": an outfit bought, by its OutfitNumber in decimal.
+    static void TrackCloth(const std::string& cloth);
 };

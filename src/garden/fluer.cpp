@@ -107,6 +107,14 @@ void Fluer::Reload() {
     }
 }
 
+void Fluer::Disable() {
+    setEnabled(false);
+    stopAllRoutines();
+    if (engine::Object* parent = object().parent(); parent && parent->childCount() > 0)
+        parent->child(parent->childCount() - 1).setActive(false);
+    if (tapCollider) tapCollider->setEnabled(false);
+}
+
 engine::Routine Fluer::bob() {
     // Marks the bob as running for as long as the routine lives, also when it ends with its object.
     struct Running {

@@ -33,6 +33,9 @@ public:
     /// Tests the flower again: the marker and the tap come on only when its watering time has passed
     /// and it is shown. A flower never cared for gets its first times 8 hours ahead.
     void Reload();
+    /// Takes the flower out of care for the rest of the visit, once the care panel has served it: no
+    /// more tests, the marker hidden and the tap area off.
+    void Disable();
 
     void awake() override;
 

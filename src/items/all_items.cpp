@@ -1,5 +1,6 @@
 #include "items/all_items.h"
 
+#include "items/seter_product_from_json.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -79,12 +80,7 @@ void AllItems::load(const std::filesystem::path& file) {
     items = std::move(read);
 }
 
-bool AllItems::HasValueForKey(int key) {
-    auto it = items.find(key);
-    return it != items.end() && !it->second.empty();
-}
-
 std::optional<int> AllItems::priceOf(int key) {
-    if (!HasValueForKey(key)) return std::nullopt;
+    if (!SeterProductFromJSON::HasValueForKey(key)) return std::nullopt;
     return items.at(key).front();
 }

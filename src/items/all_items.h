@@ -33,8 +33,6 @@ public:
     static void load(const std::filesystem::path& file);
 
     // Looking up
-    /// True when `key` has an entry with at least one element.
-    static bool HasValueForKey(int key);
     /// The first element of `key`'s entry, when it has one.
     static std::optional<int> priceOf(int key);
 };

@@ -1,6 +1,7 @@
 #include "items/auto_set_name_product.h"
 
 #include "engine/ui/label.h"
+#include "items/character_items.h"
 #include "items/universal_product.h"
 #include "platform/log.h"
 #include "shell/localization_manager.h"
@@ -10,12 +11,20 @@ const platform::Log logger("AutoSetNameProduct");
 } // namespace
 
 void AutoSetNameProduct::UpdateName() {
-    // Clothes cards get their names once the wardrobe's cards exist.
-    if (!UniversalProduct) return;
-    auto* card = object().findInParents<::UniversalProduct>();
     auto* label = find<engine::ui::Label>();
-    if (!card || !label) return;
-    std::string key = std::to_string(card->Id);
+    if (!label) return;
+    std::string key;
+    if (UniversalProduct) {
+        auto* card = object().findInParents<::UniversalProduct>();
+        if (!card) return;
+        key = std::to_string(card->Id);
+    } else if (CharacterItems) {
+        auto* card = object().findInParents<::CharacterItems>();
+        if (!card || card->Id == -1) return;
+        key = "Clothes" + std::to_string(card->Id);
+    } else {
+        return;
+    }
     try {
         label->text = localizedText.Text(key, *label);
     } catch (const std::exception&) {

@@ -21,15 +21,14 @@ void DecorationCounter::raise(int placed) const {
     if (placed > store.getInt(counter, 0)) store.setInt(counter, placed);
     std::int64_t value = store.getInt(counter, 0);
     // A count that passed the cursor without standing on it leaves the cursor where it is from then on.
-    if (value == store.getInt(cursor, thresholds[0])) {
-        for (std::size_t k = 0; k < thresholds.size(); ++k)
-            if (value == thresholds[k])
-                store.setInt(cursor, k + 1 < thresholds.size() ? thresholds[k + 1] : -1);
+    if (value == store.getInt(cursor, threshold(0))) {
+        for (std::size_t k = 0; k < tiers.size(); ++k)
+            if (value == threshold(k)) store.setInt(cursor, k + 1 < tiers.size() ? threshold(k + 1) : -1);
         AchivmentImageController::check = true;
     }
     if (this == &decorationCounters[4])
         logger.debug("CountDecorateChill: {} CountDecorateChillInc: {}", placed,
-                     store.getInt(cursor, thresholds[0]));
+                     store.getInt(cursor, threshold(0)));
 }
 
 } // namespace placement

@@ -4,14 +4,17 @@
 #include "items/game.h"
 #include "items/item_list.h"
 #include "items/item_tables.h"
+#include "items/universal_product.h"
 #include "placement/add_play_buy.h"
 #include "placement/buy_animation.h"
 #include "placement/decoration_counter.h"
+#include "placement/unload_images_inventar.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/pool_object.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace {
@@ -158,6 +161,77 @@ std::string InventarAdder::RemoveDuplicatesWithCustomRanges(const std::string& i
     for (int n : ItemList(input).numbers())
         if (std::ranges::none_of(kept, [n](int k) { return GetInfo(k, n); })) kept.push_back(n);
     return ItemList::join(kept);
+}
+
+std::vector<engine::Ref<UniversalProduct>>
+InventarAdder::AddItems(const std::vector<engine::Ref<engine::Object>>& stringsWithProduct) {
+    std::vector<engine::Ref<UniversalProduct>> cards;
+    for (const auto& ref : stringsWithProduct) {
+        auto* row = ref.tryGet();
+        if (!row) continue;
+        for (int k = 0; k < row->childCount(); ++k)
+            if (auto* card = row->child(k).find<UniversalProduct>()) cards.emplace_back(*card);
+        row->setActive(false);
+    }
+    return cards;
+}
+
+std::vector<engine::Ref<engine::Object>> InventarAdder::AddStrings(int count, engine::Object& obj) {
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<engine::Ref<engine::Object>> rows;
+    auto* original = rowTemplate.tryGet();
+    if (!original || obj.childCount() == 0) return rows;
+    auto& holder = obj.child(0);
+    DestroyAllChildren(holder);
+    engine::Object* band = obj.parent() && obj.parent()->childCount() > 0 ? &obj.parent()->child(0) : nullptr;
+    for (int k = 0; k < count; ++k) {
+        auto& row = engine::host().world().instantiate(*original, &holder);
+        if (auto* unload = row.find<UnloadImagesInventar>(); unload && band && band->childCount() >= 2) {
+            unload->posUp = band->child(0);
+            unload->posDown = band->child(1);
+        }
+        row.setActive(false);
+        rows.emplace_back(row);
+    }
+    logger.info("AddStrings: {} ms", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - began)
+                                         .count());
+    return rows;
+}
+
+void InventarAdder::DestroyAllChildren(engine::Object& parent) {
+    while (parent.childCount() > 0) {
+        auto& child = parent.child(parent.childCount() - 1);
+        child.setParent(nullptr, false);
+        child.destroy();
+    }
+}
+
+void InventarAdder::ReplaceNumbersInRange(int replacement) {
+    logger.debug("ReplaceNumbersInRange: {}", store().getString("indToAdder"));
+    auto numbers = ItemList(store().getString("indToAdder")).numbers();
+    std::erase(numbers, replacement);
+    auto inFirst = [](int n) { return n >= 160 && n <= 179; };
+    if (std::ranges::any_of(numbers, inFirst)) {
+        for (int& n : numbers)
+            if (inFirst(n) || (n >= 560 && n <= 579)) n = replacement;
+    } else {
+        numbers.push_back(replacement);
+    }
+    std::ranges::stable_sort(numbers);
+    store().setString("indToAdder", ItemList::join(numbers));
+    logger.debug("ReplaceNumbersInRange: {}", store().getString("indToAdder"));
+}
+
+void InventarAdder::RemoveNumberFromString(int numberToRemove) {
+    std::string stored = store().getString("indToAdder");
+    logger.debug("RemoveNumberFromString: {}", stored);
+    if (stored.empty()) return;
+    ItemList list(stored);
+    const std::string gone = std::to_string(numberToRemove);
+    std::erase(list.entries(), gone);
+    store().setString("indToAdder", list.text());
+    logger.debug("RemoveNumberFromString: {}", store().getString("indToAdder"));
 }
 
 void InventarAdder::DisFromTheMap(int id, const Table& sprites) {

@@ -39,6 +39,8 @@ public:
     std::function<void(int location)> addRow;
     /// The inventory pictures by ItemNumber − 1 (sprite names); empty where an item has none.
     std::vector<std::string> Images;
+    /// The row that `AddStrings` copies; the scene builds its rows through `addRow` instead.
+    engine::Ref<engine::Object> rowTemplate;
 
     /// `Images` of the inventory made last, for the previews.
     inline static std::vector<std::string> ImagesStatic;
@@ -85,8 +87,49 @@ public:
     static std::string RemoveDuplicatesWithCustomRanges(const std::string& input);
     /// Takes `id` off the map whose objects are `sprites` and out of the placed list.
     static void DisFromTheMap(int id, const Table& sprites);
+    /// Puts `replacement` in place of every placed roof (160-179, 560-579) when a 160-179 one is
+    /// placed, or adds it; the list is kept sorted. Nothing in the game calls it.
+    static void ReplaceNumbersInRange(int replacement);
+    /// Takes every entry written as `numberToRemove` out of the placed list. Nothing in the game calls it.
+    static void RemoveNumberFromString(int numberToRemove);
+
+    // Builders the game does not call: its scene makes the rows through `addRow`
+    /// An editor-bound handler that does nothing.
+    void SetObject() {}
+    /// The cards of every row of `stringsWithProduct`, in row order; the rows are hidden.
+    static std::vector<engine::Ref<UniversalProduct>>
+    AddItems(const std::vector<engine::Ref<engine::Object>>& stringsWithProduct);
+    /// Empties the first child of `obj` and makes `count` rows there from `rowTemplate`, banded by
+    /// the first two children of the first child of `obj`'s parent; the rows are returned hidden.
+    std::vector<engine::Ref<engine::Object>> AddStrings(int count, engine::Object& obj);
+    /// Destroys every child of `parent` and detaches them.
+    static void DestroyAllChildren(engine::Object& parent);
 
 private:
     /// Shows owned item `n` on `card`; `startsRow` for the first card of its row.
     void fill(UniversalProduct& card, int n, bool startsRow, bool isPlaced);
+};
+
+/// InventarManager: publishes the inventory's object. Nothing reads it.
+class InventarManager : public engine::Component {
+public:
+    inline static engine::Ref<engine::Object> inventar;
+    void awake() override { inventar = object(); }
+};
+
+/// CreateStaticExcemplarScroll: publishes the home list's scroll view. Nothing reads it.
+class CreateStaticExcemplarScroll : public engine::Component {
+public:
+    engine::Ref<engine::Object> scrolHome;
+    inline static engine::Ref<engine::Object> scrolHomeStatic;
+    void awake() override { scrolHomeStatic = scrolHome; }
+};
+
+class ProductGames;
+/// Inventar: fields an editor fills and no code reads.
+class Inventar : public engine::Component {
+public:
+    std::string str;
+    ProductGames* product = nullptr;
+    std::string path;
 };

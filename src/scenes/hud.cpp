@@ -18,6 +18,7 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "items/game.h"
 #include "platform/store.h"
 #include "shell/closer_all_colider.h"
 #include "shell/hide_maine_button.h"
@@ -33,22 +34,6 @@ using engine::Vec2;
 constexpr float edge = 28;    ///< from the window's edge to the HUD's buttons
 constexpr float button = 120; ///< the HUD's round buttons
 constexpr float spacing = 20; ///< between neighbouring buttons
-
-/// Redraws the coin counter from "Money" when the balance changes.
-class HudCoins : public engine::Component {
-public:
-    widgets::CoinCounter counter;
-
-    void fixedUpdate() override {
-        std::int64_t money = engine::host().store().getInt("Money", 0);
-        if (money == shown_) return;
-        shown_ = money;
-        widgets::setCoins(counter, money);
-    }
-
-private:
-    std::int64_t shown_ = -1;
-};
 
 Object& group(Object& parent, const char* name) {
     auto& o = parent.addChild(name);
@@ -93,7 +78,8 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     coins.amount->takesTouches = false;
     if (auto* face = coins.root->find<engine::ui::Image>()) face->takesTouches = false;
     widgets::place(*coins.root, topLeft, {edge, -edge}, coins.rect->sizeDelta);
-    hud.add<HudCoins>().counter = coins;
+    // The balance's own component keeps the number up to date; the pill fits itself to it.
+    hud.add<Game>().Ui = coins.amount;
     auto& tasks = heldPlace(left, "Tasks");
     hudButton(tasks.child(0), "Task", "ui/icon_back", topLeft, {edge, -edge - 100}, {});
     auto map = hudButton(left, "Map", "hud/icon_map", bottomLeft, {edge, edge}, actions.openJumpMenu, 136);

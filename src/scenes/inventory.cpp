@@ -14,6 +14,7 @@
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
+#include "scenes/clothes_panel.h"
 #include "scenes/store_panel.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
@@ -212,7 +213,6 @@ Inventory buildInventory(Object& parent) {
         localized(*tab.label, tabNames[i].key);
         if (i == 3 || i == 4) tab.root->add<StoreButtonsBuyed>();
     }
-    bar.bar->tabs[5].root->setActive(false);
 
     auto& adder = root.add<InventarAdder>();
     inv.adder = adder;
@@ -223,7 +223,10 @@ Inventory buildInventory(Object& parent) {
         auto& page = sheet.content->addChild(std::string("Page ") + tabNames[i].object);
         widgets::stretch(page, 0, 0, 0, 0);
         inv.pages[i] = page;
-        if (i == 5) continue;
+        if (i == 5) {
+            buildWardrobe(page);
+            continue;
+        }
         auto list = widgets::scrollList(page, {.spacing = rowGap});
         auto& up = list.root->addChild("BandTop");
         widgets::place(up, {0.5f, 1}, {0, bandMargin}, {1, 1});
@@ -321,6 +324,7 @@ Inventory buildInventory(Object& parent) {
         if (auto* s = switcherRef.tryGet()) s->Sw();
     });
     inv.switcher = switcher;
+    hideWhileShown(*inv.pages[5], switchRow);
 
     // The preview of a card's slot, over everything.
     auto& preview = root.addChild("Preview");

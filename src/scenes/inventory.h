@@ -1,8 +1,8 @@
 #pragma once
 /// The inventory panel of the store scene: a tab for each location (home first) with the owned items
 /// on cards in rows of five, the switch between placing through the location and placing right here,
-/// and the preview of a card's slot with its confirm button. The wardrobe's tab waits, hidden, for its
-/// page.
+/// the preview of a card's slot with its confirm button, and the wardrobe, where the owned outfits are
+/// worn.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -23,7 +23,7 @@ struct Inventory {
     engine::Ref<InventarAdder> adder;  ///< the card lists
     engine::Ref<engine::Object> panel; ///< the panel itself (`PoolObject.Inventar`), shown to open it
     engine::Ref<widgets::TabBar> tabs; ///< home, café, garden, store, tent, wardrobe
-    std::array<engine::Ref<engine::Object>, 6> pages; ///< the pages of the tabs; the wardrobe's is empty
+    std::array<engine::Ref<engine::Object>, 6> pages; ///< the pages of the tabs
     engine::Ref<SwitchInventarLocalOrInventar> switcher;
     engine::Ref<engine::Object> preview; ///< the slot preview (`PoolObject.Panelm1`)
     engine::Ref<SetUProf> confirm;       ///< the preview's buttons

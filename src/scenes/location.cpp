@@ -9,6 +9,7 @@
 #include "scenes/lake_scene.h"
 #include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
+#include "scenes/visitors.h"
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
@@ -89,8 +90,11 @@ engine::Object& mapObject(engine::Object& view, const items::LocationTable& tabl
 }
 
 template <class List>
-void addSpriteList(engine::Scene& scene, placement::SpriteList::Table map) {
-    scene.create("Sprite List").add<List>().SpritesAll = std::move(map);
+void addSpriteList(engine::Scene& scene, placement::SpriteList::Table map,
+                   placement::SpriteList::Table visitors) {
+    auto& list = scene.create("Sprite List").add<List>();
+    list.SpritesAll = std::move(map);
+    list.CharactersAll = std::move(visitors);
 }
 
 } // namespace
@@ -143,23 +147,26 @@ void buildLocation(engine::Scene& scene, int location) {
                    : 0;
     auto map = buildLocationMap(view, table, size);
     placeMiniGameSigns(view, location);
+    auto visitors = buildVisitors(
+        scene, view, location,
+        size > 0 ? placement::spriteListRows[static_cast<std::size_t>(location)].visitorTableSize : 0);
     // The lake's living details belong with its game.
     if (location == 0 && engine::world().hasScene(lakeScene)) buildHomeLake(view);
     switch (location) {
     case 0:
-        addSpriteList<SpriteListHome>(scene, std::move(map));
+        addSpriteList<SpriteListHome>(scene, std::move(map), std::move(visitors));
         break;
     case 1:
-        addSpriteList<SpriteListCafe>(scene, std::move(map));
+        addSpriteList<SpriteListCafe>(scene, std::move(map), std::move(visitors));
         break;
     case 2:
-        addSpriteList<SpriteListGard>(scene, std::move(map));
+        addSpriteList<SpriteListGard>(scene, std::move(map), std::move(visitors));
         break;
     case 3:
-        addSpriteList<SpriteListStore>(scene, std::move(map));
+        addSpriteList<SpriteListStore>(scene, std::move(map), std::move(visitors));
         break;
     case 4:
-        addSpriteList<SpriteListChill>(scene, std::move(map));
+        addSpriteList<SpriteListChill>(scene, std::move(map), std::move(visitors));
         break;
     default:
         break;

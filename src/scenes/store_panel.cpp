@@ -23,9 +23,11 @@
 #include "items/item_tables.h"
 #include "items/panel_pre_view.h"
 #include "items/product_panel.h"
+#include "items/seter_product_from_json.h"
 #include "items/store_panel_load.h"
 #include "items/universal_product.h"
 #include "platform/store.h"
+#include "scenes/clothes_panel.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 #include "shell/select_button.h"
@@ -54,7 +56,7 @@ constexpr float column = 300;     ///< the category tabs' column
 constexpr float pillWidth = 264;
 constexpr float gridInset = 24; ///< between the sheet's edge and the cards
 constexpr float cardGap = 24;
-constexpr float tagBottom = 22, tagHeight = 64, nameHeight = 72, side = 16;
+constexpr float tagBottom = 22, tagHeight = 64, nameHeight = 74, side = 16;
 /// The picture frame in the units of the interface image table, and how small it is drawn on a card.
 constexpr Vec2 frameUnits{333, 220};
 constexpr float previewFrameScale = 1.25f;
@@ -103,7 +105,9 @@ public:
     }
 };
 
-/// Keeps a group's cards in rows of as many as its width holds, also when the window changes.
+/// Keeps a group's cards in rows of as many as its width holds, also when the window changes. The rows
+/// start at one left edge and share out the room that is left between the cards, so a wide window shows
+/// no empty strip beside the grid and a short last row lines up under the others.
 class CardRows : public engine::Component {
 public:
     Ref<Object> content;
@@ -112,10 +116,16 @@ public:
         auto* rect = object().find<ui::Rect>();
         if (!rect || !content) return;
         const auto& t = widgets::theme();
-        int columns =
-            std::max(1, static_cast<int>((rect->size().x - 2 * t.gap + cardGap) / (t.cardSize.x + cardGap)));
-        if (columns == columns_) return;
+        const float width = rect->size().x - 2 * t.gap;
+        int columns = std::max(1, static_cast<int>((width + cardGap) / (t.cardSize.x + cardGap)));
+        float spacing =
+            columns > 1 ? std::min((width - columns * t.cardSize.x) / (columns - 1), 2 * cardGap) : cardGap;
+        float left =
+            t.gap + std::max(0.0f, (width - columns * t.cardSize.x - (columns - 1) * spacing) * 0.5f);
+        if (columns == columns_ && spacing == spacing_ && left == left_) return;
         columns_ = columns;
+        spacing_ = spacing;
+        left_ = left;
         flow(columns);
     }
 
@@ -127,7 +137,13 @@ public:
         while (content->childCount() < rows) addRow(*content);
         for (std::size_t k = 0; k < cards.size(); ++k)
             cards[k]->setParent(&content->child(static_cast<int>(k) / columns), false);
-        for (int r = 0; r < content->childCount(); ++r) content->child(r).setActive(r < rows);
+        for (int r = 0; r < content->childCount(); ++r) {
+            auto& row = content->child(r);
+            row.setActive(r < rows);
+            auto& layout = row.get<ui::HorizontalLayout>();
+            layout.spacing = spacing_;
+            layout.padding.left = left_;
+        }
     }
 
     static Object& addRow(Object& content) {
@@ -137,12 +153,13 @@ public:
         rect.sizeDelta = {0, t.cardSize.y};
         auto& layout = row.add<ui::HorizontalLayout>();
         layout.spacing = cardGap;
-        layout.childAlignment = ui::Alignment::UpperCenter;
+        layout.childAlignment = ui::Alignment::UpperLeft;
         return row;
     }
 
 private:
     int columns_ = 0;
+    float spacing_ = cardGap, left_ = 0;
 };
 
 /// Shows the location tab of the page that is open and looks up which tabs can be pressed.
@@ -151,6 +168,7 @@ public:
     Ref<widgets::TabBar> bar;
     Ref<Object> pages;
     std::vector<Ref<Object>> locks; ///< by tab: the lock shown while its location is not bought
+    Ref<ui::Rect> clearOf;          ///< the balance, which the tabs shrink a little to keep clear of
 
     void start() override {
         for (int i = 0; i < pages->childCount() - 1; ++i)
@@ -159,6 +177,12 @@ public:
     void lateUpdate() override {
         for (std::size_t i = 0; i < locks.size() && i < bar->tabs.size(); ++i)
             if (auto* lock = locks[i].tryGet()) lock->setActive(!bar->tabs[i].button->interactable);
+        auto* rect = object().find<ui::Rect>();
+        auto* coins = clearOf.tryGet();
+        if (!rect || !coins) return;
+        float room = rect->worldRect().max().x - coins->worldRect().max().x - widgets::theme().gap;
+        float scale = std::clamp(room / rect->size().x, 0.7f, 1.0f);
+        if (object().localScale.x != scale) object().localScale = {scale, scale, 1};
     }
 };
 
@@ -172,7 +196,9 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
     widgets::place(card, {0.5f, 0.5f}, {0, 0}, t.cardSize);
     auto& product = card.add<UniversalProduct>();
     product.Id = item.id;
-    product.price = price;
+    // Made with the table's price; the catalogue's, when it has one, wins as the card wakes.
+    product.price = item.price.value_or(price);
+    card.add<SeterProductFromJSON>();
 
     // 0: the background and its button; under it the check mark that the price tag covers until the
     // item is owned.
@@ -229,11 +255,9 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
 
     // 3: the name, in the current language.
     auto& nameBox = card.addChild("Name");
-    widgets::place(nameBox, {0.5f, 0}, {0, tagBottom + tagHeight + 4},
-                   {t.cardSize.x - 2 * side + 8, nameHeight});
+    widgets::place(nameBox, {0.5f, 0}, {0, tagBottom + tagHeight + 4}, storeCardNameBox());
     auto& name = nameBox.add<ui::Label>();
-    name.style = t.caption;
-    name.style.lineSpacing = 0.9f;
+    name.style = storeCardNameStyle();
     name.color = t.ink;
     name.takesTouches = false;
     widgets::fitWithin(name);
@@ -402,6 +426,14 @@ Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::strin
     return {picture, label};
 }
 
+Vec2 storeCardNameBox() { return {widgets::theme().cardSize.x - 2 * side + 8, nameHeight}; }
+
+engine::text::Style storeCardNameStyle() {
+    auto style = widgets::theme().caption;
+    style.lineSpacing = 0.9f;
+    return style;
+}
+
 std::string storeCategoryOf(const std::string& source) {
     if (source == "tutorial") return "roof";
     if (source.rfind("C:", 0) == 0) return source.substr(2);
@@ -432,6 +464,38 @@ std::string storeCategoryKey(const std::string& category) {
         if (category == name) return key;
     return {};
 }
+
+namespace {
+
+/// The shortage mark over the balance: a red glow that breathes while it shows.
+class ShortageGlow : public engine::Component {
+public:
+    Ref<ui::Image> glow;
+
+    void onEnable() override { shownFor_ = 0; }
+    void update() override {
+        shownFor_ += engine::time().deltaTime;
+        if (auto* g = glow.tryGet()) g->color.a = 0.35f + 0.3f * std::sin(shownFor_ * 12.0f);
+    }
+
+private:
+    float shownFor_ = 0;
+};
+
+Object& buildShortageMark(Object& coins) {
+    auto& mark = coins.addChild("DontHaveMoney");
+    widgets::stretch(mark, -6, -6, -6, -6);
+    auto& glow = mark.add<ui::Image>();
+    glow.setSprite(engine::render::assets().sprite("ui/counter"));
+    glow.type = ui::Image::Type::Sliced;
+    glow.color = {0.88f, 0.33f, 0.28f, 0.5f};
+    glow.takesTouches = false;
+    mark.add<ShortageGlow>().glow = glow;
+    mark.setActive(false);
+    return mark;
+}
+
+} // namespace
 
 Object& buildWayBack(Object& parent, std::function<void()> back) {
     const auto& t = widgets::theme();
@@ -485,9 +549,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     std::vector<Ref<UniversalProduct>> cards;
     Ref<Object> firstCard;
     for (int page = 0; page < 6; ++page) {
-        // The pages follow the store's tabs: home, café, garden, store, clothes (still empty), tent.
+        // The pages follow the store's tabs: home, café, garden, store, clothes, tent.
         int location = page < 4 ? page : page == 5 ? 4 : -1;
-        buildPage(pages, location, adder, cards, firstCard, onTap);
+        auto& built = buildPage(pages, location, adder, cards, firstCard, onTap);
+        if (page == 4) buildClothesStore(built);
     }
     owned.products = cards;
     owned.store = store;
@@ -512,17 +577,10 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     auto& follow = tabBar.root->add<StoreTabs>();
     follow.bar = tabBar.bar;
     follow.pages = pages;
-    float shift = 0;
     for (std::size_t i = 0; i < tabBar.bar->tabs.size(); ++i) {
         auto& tb = tabBar.bar->tabs[i];
         tb.root->name = tabNames[i];
-        tb.rect->anchoredPosition.x -= shift;
         Ref<Object> lock;
-        if (i == 4) {
-            // The wardrobe comes later: its tab waits hidden and its neighbour closes the gap.
-            tb.root->setActive(false);
-            shift = tb.rect->sizeDelta.x + t.gap * 0.5f;
-        }
         if (i == 3 || i == 5) {
             tb.root->add<StoreButtonsBuyed>();
             auto& icon = widgets::addImage(*tb.root, "Lock", "ui/icon_lock");
@@ -534,13 +592,14 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
         follow.locks.push_back(lock);
     }
     auto& bar = *tabBar.rect;
-    bar.sizeDelta.x -= shift;
     bar.anchorMin = bar.anchorMax = {1, 1};
     bar.pivot = {1, 0};
     bar.anchoredPosition = {-t.panelCorner, -6};
 
     // 2: the way back and the balance
-    buildWayBack(store, std::move(back));
+    auto& top = buildWayBack(store, std::move(back));
+    adder.DontHaveMoney = buildShortageMark(*top.findPath("Coins"));
+    follow.clearOf = ui::Rect::of(top.child("Coins"));
 
     // The preview, over everything: the slot's item now beside the new one, and the buy button.
     auto& preview = canvas.addChild("Preview");
@@ -581,9 +640,15 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
     out.replaceView = replace;
 
     // The buy button pays once: it closes the preview as soon as the purchase is made.
+    // A price above the balance lights the balance up red; the store puts the light out a second later.
     auto buy = widgets::pillButton(
         body, {.text = "88 888", .icon = "ui/coin", .minWidth = 300, .onClick = [adderRef, closePreview] {
-                   if (auto* a = adderRef.tryGet()) a->BuyThis();
+                   auto* a = adderRef.tryGet();
+                   if (!a) return;
+                   if (auto* card = Adder::liveProduct();
+                       card && engine::host().store().getInt("Money", 0) < card->getPrice())
+                       if (auto* mark = Adder::DontHaveMoneyStatic.tryGet()) mark->setActive(true);
+                   a->BuyThis();
                    closePreview();
                }});
     buy.root->name = "Buy";

@@ -6,6 +6,7 @@
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "engine/text/text.h"
 
 #include <functional>
 #include <string>
@@ -45,6 +46,10 @@ Favicon buildFavicon(engine::Object& parent, const char* name, engine::Vec2 at, 
 /// The top row of a panel of the scene: the back button, running `back`, and the balance ("Top", with
 /// "Back" and "Coins/Amount").
 engine::Object& buildWayBack(engine::Object& parent, std::function<void()> back);
+
+/// The box a store card lays its item's name out in, and the name's style at its largest.
+engine::Vec2 storeCardNameBox();
+engine::text::Style storeCardNameStyle();
 
 /// Builds the panel under `canvas`; `adder` runs the cards' and the preview's actions, `back` leaves.
 StorePanel buildStorePanel(engine::Object& canvas, Adder& adder, StorePanelLoad& owned,

@@ -13,6 +13,7 @@
 #include "items/all_items.h"
 #include "items/game.h"
 #include "items/item_tables.h"
+#include "items/seter_product_from_json.h"
 #include "items/store_panel_load.h"
 #include "platform/store.h"
 #include "scenes/inventory.h"
@@ -43,6 +44,8 @@ void buildStoreScene(engine::Scene& scene) {
     auto& adder = services.add<Adder>();
     auto& opener = services.add<OpenScene>();
     auto& owned = services.add<StorePanelLoad>();
+    services.add<ReadItemsFromJSON>();
+    services.add<SaivarItems>().scene = services;
     Adder::placedPicture = tablePicture;
 
     // The cards are priced as they are made, from the catalogue as it is now.

@@ -1,6 +1,7 @@
 #include "widgets/coin_counter.h"
 
 #include "engine/render/assets.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "widgets/parts.h"
 #include "widgets/theme.h"
@@ -17,6 +18,32 @@ constexpr float coinSize = 64;
 constexpr float coinLeft = 12;
 constexpr float textLeft = coinLeft + coinSize + 14;
 constexpr float textRight = 34;
+/// Fits the pill to its number whoever wrote it: the balance's owner writes the label, the pill follows.
+class FitPill : public engine::Component {
+public:
+    CoinCounter counter;
+
+    void lateUpdate() override {
+        auto* amount = counter.amount.tryGet();
+        if (!amount || amount->text == fitted_) return;
+        fitted_ = amount->text;
+        fit(counter);
+    }
+
+    static void fit(const CoinCounter& c) {
+        float w = std::max(190.0f,
+                           std::ceil(measureText(c.amount->text, c.amount->style).x) + textLeft + textRight);
+        auto& r = *c.rect;
+        float old = r.sizeDelta.x;
+        r.sizeDelta.x = w;
+        // The pivot is in the middle: move it so the anchored edge stays where it was.
+        r.anchoredPosition.x += (w - old) * (0.5f - r.anchorMin.x);
+    }
+
+private:
+    std::string fitted_;
+};
+
 } // namespace
 
 std::string groupDigits(std::int64_t value) {
@@ -45,19 +72,14 @@ CoinCounter coinCounter(engine::Object& parent, std::int64_t coins) {
     amount.style.wrap = false;
     stretch(amount.object(), textLeft, 12, textRight, 6);
     CoinCounter c{root, rect, coin, amount};
+    root.add<FitPill>().counter = c;
     setCoins(c, coins);
     return c;
 }
 
 void setCoins(const CoinCounter& c, std::int64_t coins) {
     c.amount->text = groupDigits(coins);
-    float w =
-        std::max(190.0f, std::ceil(measureText(c.amount->text, c.amount->style).x) + textLeft + textRight);
-    auto& r = *c.rect;
-    float old = r.sizeDelta.x;
-    r.sizeDelta.x = w;
-    // The pivot is in the middle: move it so the anchored edge stays where it was.
-    r.anchoredPosition.x += (w - old) * (0.5f - r.anchorMin.x);
+    FitPill::fit(c);
 }
 
 } // namespace widgets

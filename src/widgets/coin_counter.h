@@ -1,6 +1,6 @@
 #pragma once
 /// The player's balance: a coin and the number in a paper pill, digits grouped by three with a space
-/// ("3 200"). The pill grows with the number.
+/// ("3 200"). The pill grows with the number, whoever writes it.
 
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"

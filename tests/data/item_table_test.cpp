@@ -8,6 +8,8 @@
 #include "placement/map_picture.h"
 #include "placement/sprite_list.h"
 #include "scenes/location.h"
+#include "scenes/store_panel.h"
+#include "widgets/theme.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,6 +124,25 @@ std::map<std::string, std::string> picturesOf(const engine::Object& o) {
     };
     walk(walk, o, "");
     return out;
+}
+
+TEST(DataItems, EveryNameFitsItsStoreCardLegibly) {
+    // A card shrinks a long name until it fits; below the smallest text size it stops being readable.
+    const auto box = scenes::storeCardNameBox();
+    auto style = scenes::storeCardNameStyle();
+    style.size = widgets::theme().minTextSize;
+    for (const char* location : locations) {
+        auto t = table(location);
+        if (!t) continue;
+        for (auto& item : (*t)["items"])
+            for (const char* language : languages) {
+                std::string name = item["name"].value(language, "");
+                style.language = std::string(language).substr(0, 2);
+                auto size = engine::text::measure(name, style, box.x);
+                EXPECT_LE(size.y, box.y) << item["id"] << " " << language << ": " << name;
+                EXPECT_LE(size.x, box.x) << item["id"] << " " << language << ": " << name;
+            }
+    }
 }
 
 TEST(DataItems, EveryItemHasAHiddenMapObjectThatDrawsItsPictures) {

@@ -3,6 +3,7 @@
 #include "../shell/shell_fixture.h"
 #include "items/all_items.h"
 #include "items/item_tables.h"
+#include "items/seter_product_from_json.h"
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,10 @@ TEST_F(ItemsCatalogue, PricesComeFromTheFileAndUnlistedDecorationsCost9999) {
     EXPECT_EQ(AllItems::priceOf(6010), 30);
     EXPECT_EQ(AllItems::priceOf(0), 9999);
     EXPECT_EQ(AllItems::priceOf(4999), 9999);
-    EXPECT_FALSE(AllItems::HasValueForKey(5000)) << "beyond the decorations only what the file lists";
-    EXPECT_FALSE(AllItems::HasValueForKey(6000));
-    EXPECT_FALSE(AllItems::HasValueForKey(7)) << "listed with no price";
+    EXPECT_FALSE(SeterProductFromJSON::HasValueForKey(5000))
+        << "beyond the decorations only what the file lists";
+    EXPECT_FALSE(SeterProductFromJSON::HasValueForKey(6000));
+    EXPECT_FALSE(SeterProductFromJSON::HasValueForKey(7)) << "listed with no price";
     EXPECT_EQ(AllItems::items.size(), 5001u);
 }
 

@@ -116,6 +116,10 @@ TEST_F(ItemsStore, TooFewCoinsBuyNothingAndATutorialRoofStaysForTheTutorial) {
     EXPECT_EQ(store().getInt("Money", 0), 239);
     EXPECT_TRUE(card(181).child(2).activeSelf());
     EXPECT_EQ(CameraManager::index, 0);
+    auto& mark = *Adder::DontHaveMoneyStatic;
+    EXPECT_TRUE(mark.activeInHierarchy()) << "the balance shows the shortage";
+    game.frames(70);
+    EXPECT_FALSE(mark.activeSelf()) << "and a second later no more";
 
     store().setInt("Money", 300);
     store().setInt("FirstIn", 1);

@@ -3,12 +3,14 @@
 // The placed-list operations of the inventory and the store card, without a map.
 #include "../shell/shell_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "items/universal_product.h"
 #include "placement/add_play_buy.h"
 #include "placement/buy_animation.h"
 #include "placement/decoration_counter.h"
 #include "placement/inventar_adder.h"
 #include "placement/sprite_list.h"
 #include "placement/tag_not_animation.h"
+#include "placement/unload_images_inventar.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "progress/achivment_image_controller.h"
@@ -237,6 +239,22 @@ TEST_F(Placement, TheListOperationsWithoutAMapToggleKeepSortedAndDropRepeatedGro
     EXPECT_FALSE(cafe[1209]->activeSelf());
     InventarAdder::DisFromTheMap(1215, cafe);
     EXPECT_EQ(store().getString("indToAdder"), "I1000IxI1840");
+
+    // The two operations nothing in the game calls.
+    const Case roofs[] = {{"I100I165I565I220", 170, "I100I170I170I220"},
+                          {"I100I565", 170, "I100I170I565"},
+                          {"I170IxI100", 170, "I100I170"}};
+    for (const auto& c : roofs) {
+        store().setString("indToAdder", c.list);
+        InventarAdder::ReplaceNumbersInRange(c.id);
+        EXPECT_EQ(store().getString("indToAdder"), c.after) << c.list;
+    }
+    const Case removals[] = {{"I100I180IxI180", 180, "I100Ix"}, {"", 180, ""}, {"I0100", 100, "I0100"}};
+    for (const auto& c : removals) {
+        store().setString("indToAdder", c.list);
+        InventarAdder::RemoveNumberFromString(c.id);
+        EXPECT_EQ(store().getString("indToAdder"), c.after) << c.list;
+    }
 }
 
 TEST_F(Placement, AWaitingPlacementIsPlacedOnceByTheFirstLocationThatLoads) {
@@ -366,6 +384,45 @@ TEST_F(Placement, TheViewTurnsToTheNewItemOnceAtTheNextPhysicsStep) {
         game.frames(3, 0.02f);
         EXPECT_NEAR(view->position().y, c.viewAfter, 1e-4f) << "once";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Placement, TheUncalledRowBuildersMakeHiddenBandedRowsAndCollectTheirCards) {
+    game.show([](engine::Scene& s) {
+        auto& list = s.create("List");
+        auto& band = list.addChild("Band");
+        band.addChild("Up");
+        band.addChild("Down");
+        auto& view = list.addChild("View");
+        auto& content = view.addChild("Content");
+        content.addChild("Old row");
+        auto& adder = s.create("Inventory").add<InventarAdder>();
+        auto& row = s.create("Row");
+        row.add<UnloadImagesInventar>();
+        row.addChild("Card").add<UniversalProduct>();
+        adder.rowTemplate = row;
+    });
+    auto& world = game.host->world();
+    auto& adder = world.find("Inventory")->get<InventarAdder>();
+    auto& view = *world.find("View");
+    auto rows = adder.AddStrings(3, view);
+    game.frames();
+    auto& content = view.child(0);
+    ASSERT_EQ(content.childCount(), 3) << "the old row went";
+    for (const auto& r : rows) {
+        EXPECT_FALSE(r->activeSelf());
+        EXPECT_EQ(r->get<UnloadImagesInventar>().posUp.get(), world.find("Up"));
+        EXPECT_EQ(r->get<UnloadImagesInventar>().posDown.get(), world.find("Down"));
+    }
+    for (const auto& r : rows) r->setActive(true);
+    EXPECT_EQ(InventarAdder::AddItems(rows).size(), 3u);
+    EXPECT_FALSE(rows[0]->activeSelf());
+    InventarAdder::DestroyAllChildren(content);
+    game.frames();
+    EXPECT_EQ(content.childCount(), 0);
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 //
 // The location is the game's own scene, built by the same builder; "starters" shows the starter of
 // each group that has one; "full" fills every group, preferring a member that is not the starter, so
-// that the picture shows what the location can become. Items without a picture are listed.
+// that the picture shows what the location can become. Items without a picture are listed. The
+// visitors stand in their first outfits: for "starters" those a new game shows, for "full" all.
 
 #include "engine/engine.h"
 #include "engine/render/assets.h"
@@ -93,6 +94,14 @@ int main(int argc, char** argv) {
             }
         map[static_cast<std::size_t>(id - 1)]->setActive(true);
         ++placed;
+    }
+
+    for (const auto& ref : lists.front()->CharactersAll) {
+        if (!ref) continue;
+        int n = std::stoi(ref->name.substr(2));
+        bool always = n == 2 || n == 7 || (n >= 10 && n <= 13);
+        ref->setActive(state == "full" || always);
+        ref->child(0).setActive(true);
     }
 
     // The view at the height that puts the wanted half before the game's camera; "both" shows the
