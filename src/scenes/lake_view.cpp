@@ -32,16 +32,17 @@ struct Spot {
 constexpr std::array<Spot, 9> spots{{{"Corals", {2.9f, -9.65f}},
                                      {"Crab", {9.3f, -6.55f}},
                                      {"Flashlights", {5.3f, -7.02f}},
-                                     {"Mushrooms", {-0.9f, -7.3f}},
+                                     {"Mushrooms", {-2.25f, -9.75f}},
                                      {"Plant1", {7.6f, -8.3f}},
                                      {"Snail", {3.05f, -6.85f}},
                                      {"Stone", {1.2f, -9.45f}},
                                      {"Torch", {8.05f, -6.5f}},
                                      {"Frog", {3.9f, -8.7f}}}};
 
-/// The menu's shell on the shore, and the arc its buttons open into above it.
-constexpr Vec2 shellAt{-1.2f, -9.55f};
-constexpr float arcRadius = 2.3f;
+/// The menu's shell on the shore, and the low arc its buttons open into: along the bottom of the
+/// picture, under the feet of a visitor by the picnic blanket and clear of the HUD's corners.
+constexpr Vec2 shellAt{-1.0f, -9.6f};
+constexpr float arcWidth = 8.8f, arcFoot = 0.55f, arcRise = 0.95f;
 constexpr float buttonSize = 0.9f;
 
 engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int order) {
@@ -96,9 +97,9 @@ void buildHomeLake(Object& view) {
         auto& toggle = button.add<FishGameInterierObjects>();
         toggle.inGame = item;
 
-        float angle = 3.14159265f * (0.95f - 0.9f * static_cast<float>(k) / (spots.size() - 1));
+        float t = static_cast<float>(k) / static_cast<float>(spots.size() - 1);
         pool.objects.emplace_back(button);
-        pool.pos.push_back({arcRadius * std::cos(angle) + 0.9f, arcRadius * std::sin(angle) + 0.25f});
+        pool.pos.push_back({arcWidth * (t - 0.5f), arcFoot + arcRise * std::sin(3.14159265f * t)});
     }
 }
 
