@@ -18,3 +18,7 @@ void LoginTimeTracker::TrackItems(const std::string& item) { trackerLog.debug("i
 void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
     trackerLog.debug("locationbought {}", locationname);
 }
+
+void LoginTimeTracker::TrackAd(const std::string& key) { trackerLog.debug("ad {}", key); }
+
+void LoginTimeTracker::TrackAdWatched(const std::string& key) { trackerLog.debug("adwatched {}", key); }

@@ -13,4 +13,8 @@ public:
     static void TrackItems(const std::string& item);
     /// "locationbought": a location bought, by the name of the object that sold it.
     static void TrackBoughtLocation(const std::string& locationname);
+    /// "ad": a doubled payout or a skip asked for, by the game's name.
+    static void TrackAd(const std::string& key);
+    /// "adwatched": such a request granted, by the game's name and "_watched".
+    static void TrackAdWatched(const std::string& key);
 };

@@ -15,6 +15,7 @@
 #include "scenes/scenes.h"
 #include "scenes/settings.h"
 #include "scenes/toast.h"
+#include "services/play_add.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_source_initialize.h"
 #include "shell/camera_follow.h"
@@ -139,6 +140,8 @@ void buildBootstrap(engine::Scene& scene) {
     registry.StoreMenue = hud.storeMenu;
     registry.AchivementFavicon = hud.achievementBadge;
     registry.BookFavicon = hud.bookBadge;
+    // The reward requests are granted here, whatever scene sent them.
+    registry.playAdd = services.add<PlayAdd>();
     auto& stat = services.add<Stat>();
     stat.anim = jump.transition;
     stat.panel = hud.root;

@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "placement/map_picture.h"
+#include "scenes/minigame_signs.h"
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
@@ -139,6 +140,7 @@ void buildLocation(engine::Scene& scene, int location) {
                    ? placement::spriteListRows[static_cast<std::size_t>(location)].tableSize
                    : 0;
     auto map = buildLocationMap(view, table, size);
+    placeMiniGameSigns(view, location);
     switch (location) {
     case 0:
         addSpriteList<SpriteListHome>(scene, std::move(map));
