@@ -2,9 +2,10 @@
 // pictures and sparkles, tools. Canvas: exit, hint, level line, the shade and the success panel.
 //
 // The success panel's children, which the pot addresses by index:
-//   0 the body: 0 sheet, 1 title, 2 glow, 3 prize button, 4 payout buttons, 5 end-of-list message
+//   0 the body: 0 glow, 1 sprig, 2 glints, 3 prize button, 4 payout buttons, 5 end-of-list message
 //   1 to 3 the pot after a won level 0, 1 and 2, each with its message
-//   4 the prize's picture and name, 5 the confetti, 6 the end-of-list picture
+//   4 the prize's picture and its words, 5 the confetti, 6 the end-of-list picture
+// They stand inside the shared payout panel, whose words make way for theirs.
 
 #include "scenes/pots_game.h"
 
@@ -28,7 +29,10 @@
 #include "minigames/pots/part_manager.h"
 #include "minigames/pots/pots_rules.h"
 #include "minigames/pots/tablo.h"
+#include "minigames/timed/money_success_game.h"
 #include "platform/store.h"
+#include "scenes/minigame_panels.h"
+#include "services/play_add.h"
 #include "shell/localized_text.h"
 #include "shell/switch_zone.h"
 #include "widgets/kit.h"
@@ -49,6 +53,12 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr const char* art = "minigames/pots/";
+
+/// The single payout and the waiting time it starts.
+constexpr int potsMoney = 50;
+constexpr int potsHours = 1;
+/// The room the success panel's pictures take on its left.
+constexpr float pictureRoom = 360;
 
 std::string picture(const std::string& name) { return art + name; }
 
@@ -100,15 +110,6 @@ void translate(engine::ui::Label& label, const std::string& key) {
     label.object().add<shell::LocalizedText>().key = key;
 }
 
-engine::ui::Label& text(Object& parent, const std::string& name, const std::string& key,
-                        const engine::text::Style& style, Vec2 anchor, Vec2 offset, Vec2 size) {
-    auto& label = widgets::addLabel(parent, name, " ", style);
-    widgets::place(label.object(), anchor, offset, size);
-    translate(label, key);
-    widgets::fitWithin(label);
-    return label;
-}
-
 engine::ui::Image& image(Object& parent, const std::string& name, const std::string& pic, Vec2 anchor,
                          Vec2 offset, Vec2 size) {
     auto& img = widgets::addImage(parent, name, pic);
@@ -136,7 +137,6 @@ Tablo& buildBoard(Object& root) {
             step.localPosition = {x, -0.55f, 0};
             auto& icon = sprite(step, "Icon", toolPicture(steps[k]), {0, 0}, boardOrder + 1);
             icon.localScale = {0.62f, 0.62f, 1};
-            sprite(step, "Number", "step_" + std::to_string(k + 1), {-0.45f, 1.05f}, boardOrder + 2);
             auto& tick = sprite(step, "Tick", "tick", {0.38f, 0.3f}, boardOrder + 3);
             tick.setActive(false);
             if (k + 1 < steps.size())
@@ -224,10 +224,6 @@ void buildTools(Object& root) {
 
 // ---- the canvas -----------------------------------------------------------------------------------
 
-struct Payouts {
-    std::function<void()> single, doubled, prize, endOfList;
-};
-
 /// The level line along the bottom: child L shows level L as the one under way.
 Object& buildLevelLine(Object& canvas) {
     auto& line = canvas.addChild("Levels");
@@ -238,120 +234,116 @@ Object& buildLevelLine(Object& canvas) {
         for (int i = 0; i <= pots::prizeLevel; ++i) {
             const char* mark = i < level ? "level_done" : i == level ? "level_now" : "level_next";
             if (i == pots::prizeLevel) mark = i == level ? "level_prize_now" : "level_prize";
-            image(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f, 0}, {80, 80});
+            image(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f + 40, 0}, {80, 80});
         }
         row.setActive(false);
     }
     return line;
 }
 
-Object& buildHelp(Object& canvas) {
+/// Words on the right of the success panel, above its buttons.
+engine::ui::Label& words(Object& parent, const std::string& key) {
     const auto& t = widgets::theme();
-    auto& veil = canvas.addChild("Help");
-    widgets::stretch(veil, 0, 0, 0, 0);
-    auto& shade = veil.add<engine::ui::Image>();
-    shade.color = {t.ink.r, t.ink.g, t.ink.b, 0.45f};
-    Ref<Object> self(veil);
-    auto sheet = widgets::panel(veil, {.title = " ",
-                                       .onClose =
-                                           [self] {
-                                               if (auto* v = self.tryGet()) v->setActive(false);
-                                           },
-                                       .sprig = true});
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {1240, 820});
-    translate(*sheet.title, "PotsHelpTitle");
-    image(*sheet.content, "Picture", picture("help"), {0.5f, 1}, {0, -4}, {1100, 450});
-    auto& words = widgets::addLabel(*sheet.content, "Text", " ", t.body);
-    widgets::stretch(words.object(), 20, 0, 20, 470);
-    translate(words, "PotsHelpText");
-    veil.setActive(false);
-    return veil;
+    auto& label = widgets::addLabel(parent, "Text", " ", t.heading);
+    widgets::stretch(label.object(), pictureRoom, t.pillHeight + t.gap * 3, 10, 10);
+    translate(label, key);
+    widgets::fitWithin(label);
+    return label;
 }
 
-widgets::PillButton pill(Object& parent, const std::string& name, const std::string& key,
-                         widgets::PillLook look, Vec2 offset, float width, std::function<void()> onClick) {
-    auto p = widgets::pillButton(
-        parent,
-        {.text = " ", .look = look, .icon = "ui/coin", .width = width, .onClick = std::move(onClick)});
-    p.root->name = name;
-    widgets::place(*p.root, {0.5f, 0}, offset, p.rect->sizeDelta);
-    translate(*p.label, key);
-    widgets::fitWithin(*p.label);
-    return p;
+/// A picture on the left of the success panel, above its buttons.
+engine::ui::Image& panelPicture(Object& parent, const std::string& sprite) {
+    const auto& t = widgets::theme();
+    auto& img = widgets::addImage(parent, "Picture", sprite);
+    img.takesTouches = false;
+    img.preserveAspect = true;
+    auto& r = widgets::stretch(img.object(), 0, t.pillHeight + t.gap * 2, 0, -40);
+    r.anchorMax.x = 0;
+    r.sizeDelta.x = pictureRoom - 30;
+    r.anchoredPosition.x = r.sizeDelta.x * 0.5f;
+    return img;
 }
 
-/// The success panel (its children in the order at the top of this file).
-Object& buildSuccess(Object& canvas, Object& backdrop, const Payouts& pay) {
-    const auto& t = widgets::theme();
-    auto& panel = canvas.addChild("Success");
-    widgets::place(panel, {0.5f, 0.5f}, {0, 0}, {1280, 800});
+Object& holder(Object& parent, const std::string& name) {
+    auto& o = parent.addChild(name);
+    widgets::stretch(o, 0, 0, 0, 0);
+    return o;
+}
 
-    // 0: the body
-    auto& body = panel.addChild("Body");
-    widgets::stretch(body, 0, 0, 0, 0);
-    auto sheet = widgets::panel(body, {.closable = false, .sprig = true});
-    sheet.root->name = "Sheet";
-    text(body, "Title", "PotsWellDone", t.title, {0.5f, 1}, {0, -70}, {900, 90});
-    auto& glow = image(body, "Glow", picture("glow"), {0, 0.5f}, {50, -10}, {520, 520});
-    glow.object().localScale = {1, 1, 1};
+/// Moves a payout button out of the panel's row into `into`, along its bottom.
+void standAlone(const widgets::PillButton& pill, Object& into) {
+    pill.root->setParent(&into, false);
+    widgets::place(*pill.root, {0.5f, 0}, {0, widgets::theme().pillHeight * 0.5f + 12}, pill.rect->sizeDelta);
+}
 
-    // One press pays once: the first press of any of them turns them all off.
-    auto buttons = std::make_shared<std::vector<Ref<engine::ui::Button>>>();
-    auto once = [buttons](std::function<void()> then) {
-        return [buttons, then] {
-            for (auto& b : *buttons)
-                if (auto* button = b.tryGet()) button->interactable = false;
-            if (then) then();
-        };
-    };
-    Vec2 right{250, 0};
-    auto& prize = body.addChild("Prize");
-    widgets::stretch(prize, 0, 0, 0, 0);
-    buttons->push_back(
-        pill(prize, "Take", "PotsTakePrize", widgets::PillLook::Gold, {right.x, 90}, 520, once(pay.prize))
-            .button);
+/// The pot's own parts of the success panel, in the order it addresses them (see the top of this
+/// file), inside the shared payout panel.
+Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorshockGame& prizes) {
+    Object& content = *panel.content;
+    auto& parts = holder(content, "Pots");
+    parts.setSiblingIndex(0);
+    // The shared words make way for each stage's own.
+    if (auto* t = panel.text.tryGet()) t->object().setActive(false);
+
+    Ref<SwitchZone> zoneRef(zone);
+    Ref<itemForGorshockGame> prizesRef(prizes);
+
+    auto& body = holder(parts, "Body");
+    auto& glow = widgets::addImage(body, "Glow", picture("glow"));
+    glow.takesTouches = false;
+    widgets::place(glow.object(), {0, 0.5f}, {(pictureRoom - 30) * 0.5f, 50}, {420, 420});
+    auto& sprig = widgets::addImage(body, "Sprig", "ui/sprig");
+    sprig.takesTouches = false;
+    sprig.preserveAspect = true;
+    widgets::place(sprig.object(), {1, 1}, {-60, 20}, {120, 104});
+    sprig.object().localScale = {-1, 1, 1};
+    auto& glints = holder(body, "Glints");
+    for (auto [x, y, size] :
+         {std::tuple{40.0f, -60.0f, 56.0f}, {pictureRoom - 60, -20.0f, 40.0f}, {70.0f, -300.0f, 36.0f}}) {
+        auto& g = widgets::addImage(glints, "Glint", picture("spark"));
+        g.takesTouches = false;
+        widgets::place(g.object(), {0, 1}, {x, y}, {size, size});
+    }
+    auto& prize = holder(body, "Prize");
+    standAlone(addPayoutButton(panel, {.textKey = "PotsTakePrize",
+                                       .amount = "25",
+                                       .onPay =
+                                           [prizesRef](MoneySuccessGame& m) {
+                                               m.MoneyAddx2FREE(25);
+                                               ButtonNextLevel::NextLevelLast();
+                                               if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
+                                           }}),
+               prize);
     prize.setActive(false);
-
-    auto& payouts = body.addChild("Payouts");
-    widgets::stretch(payouts, 0, 0, 0, 0);
-    buttons->push_back(pill(payouts, "Double", "PotsTakeDouble", widgets::PillLook::Gold, {right.x, 200}, 520,
-                            once(pay.doubled))
-                           .button);
-    buttons->push_back(pill(payouts, "Single", "PotsTakeSingle", widgets::PillLook::Paper, {right.x, 80}, 420,
-                            once(pay.single))
-                           .button);
-    payouts.setActive(false);
-
-    auto& end = body.addChild("All Given");
-    widgets::stretch(end, 0, 0, 0, 0);
-    auto& endText = widgets::addLabel(end, "Text", " ", t.body);
-    widgets::place(endText.object(), {0.5f, 0.5f}, {right.x, 40}, {600, 300});
-    translate(endText, "PotsAllGiven");
-    buttons->push_back(pill(end, "Thanks", "PotsTakeThanks", widgets::PillLook::Gold, {right.x, 90}, 520,
-                            once(pay.endOfList))
-                           .button);
+    panel.buttons->setParent(&body, false);
+    panel.buttons->setActive(false);
+    auto& end = holder(body, "All Given");
+    standAlone(addPayoutButton(panel, {.textKey = "PayoutSingle",
+                                       .amount = "25",
+                                       .onPay =
+                                           [zoneRef](MoneySuccessGame& m) {
+                                               m.MoneyAddx2FREE(25);
+                                               ButtonNextLevel::NextLevelLast();
+                                               if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+                                           }}),
+               end);
+    words(end, "PotsAllGiven");
     end.setActive(false);
+    body.setActive(false);
 
-    // 1 to 3: the pot after each won level, and what it means
     const char* messages[] = {"PotsWon1", "PotsWon2", "PotsWon3"};
+    // Each level's last step, as the player has just made it.
+    const char* wonPictures[] = {"pot_a5", "pot_b4", "pot_c5"};
     for (int level = 0; level < pots::toolLevels; ++level) {
-        auto& won = panel.addChild("Won " + std::to_string(level + 1));
-        widgets::stretch(won, 0, 0, 0, 0);
-        image(won, "Picture", picture("pot_grown" + std::to_string(level + 1)), {0, 0.5f}, {110, -20},
-              {400, 500});
-        auto& words = widgets::addLabel(won, "Text", " ", t.heading);
-        widgets::place(words.object(), {0.5f, 0.5f}, {right.x, 120}, {640, 200});
-        translate(words, messages[level]);
+        auto& won = holder(parts, "Won " + std::to_string(level + 1));
+        panelPicture(won, picture(wonPictures[level]));
+        words(won, messages[level]);
         won.setActive(false);
     }
 
-    // 4: the prize waiting at level 3
-    auto& gift = panel.addChild("Prize Picture");
-    widgets::stretch(gift, 0, 0, 0, 0);
-    auto& giftImage = image(gift, "Picture", picture("pot_grown3"), {0, 0.5f}, {110, -20}, {400, 500});
-    auto& giftText = widgets::addLabel(gift, "Text", " ", t.heading);
-    widgets::place(giftText.object(), {0.5f, 0.5f}, {right.x, 130}, {640, 220});
-    translate(giftText, "PotsPrize");
+    auto& gift = holder(parts, "Prize Picture");
+    auto& giftImage = panelPicture(gift, picture("pot_grown3"));
+    words(gift, "PotsPrize");
     if (auto id = pots::prizeAt(engine::host().store().getInt("GorshocCountitem", 1))) {
         const items::Item* item = items::ItemTables::shared().item(*id);
         if (item && !item->picture.empty())
@@ -359,18 +351,14 @@ Object& buildSuccess(Object& canvas, Object& backdrop, const Payouts& pay) {
     }
     gift.setActive(false);
 
-    // 5: confetti over the pictures, 6: the end of the list
-    auto& confetti = image(panel, "Confetti", picture("confetti"), {0.5f, 1}, {0, 30}, {1200, 260});
-    (void)confetti;
-    auto& last = panel.addChild("All Given Picture");
-    widgets::stretch(last, 0, 0, 0, 0);
-    image(last, "Picture", picture("pot_grown3"), {0, 0.5f}, {110, -20}, {400, 500});
-    last.setActive(false);
+    auto& confetti = widgets::addImage(parts, "Confetti", picture("confetti"));
+    confetti.takesTouches = false;
+    widgets::place(confetti.object(), {0.5f, 1}, {0, 70}, {1100, 200});
 
-    (void)backdrop;
-    panel.localScale = {0, 0, 0};
-    panel.setActive(false);
-    return panel;
+    auto& last = holder(parts, "All Given Picture");
+    panelPicture(last, picture("pot_grown3"));
+    last.setActive(false);
+    return parts;
 }
 
 } // namespace
@@ -388,7 +376,6 @@ void buildPotsGame(engine::Scene& scene) {
     auto& prizes = scene.create("Prizes").add<itemForGorshockGame>();
 
     // The canvas, with the way back: the jump menu's move to the location the game was opened from.
-    const auto& t = widgets::theme();
     auto& canvasObject = scene.create("Pots Canvas");
     canvasObject.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder;
     auto& zone = canvasObject.add<SwitchZone>();
@@ -396,60 +383,34 @@ void buildPotsGame(engine::Scene& scene) {
     auto leave = [zoneRef] {
         if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
     };
-
-    auto exit = widgets::roundButton(canvasObject, {.icon = "ui/icon_back", .onClick = leave});
-    exit.root->name = "Exit";
-    widgets::place(*exit.root, {0, 1}, {t.gap * 2, -t.gap * 2}, {t.roundButtonSize, t.roundButtonSize});
-
-    Object& help = buildHelp(canvasObject);
-    Ref<Object> helpRef(help);
-    auto hint = widgets::roundButton(canvasObject, {.icon = picture("icon_hint"), .onClick = [helpRef] {
-                                                        if (auto* h = helpRef.tryGet()) h->setActive(true);
-                                                    }});
-    hint.root->name = "Hint";
-    widgets::place(*hint.root, {1, 1}, {-t.gap * 2, -t.gap * 2}, {t.roundButtonSize, t.roundButtonSize});
-    help.setAsLastSibling();
-
+    auto exit = buildExitButton(canvasObject, {.onLeave = leave});
     Object& line = buildLevelLine(canvasObject);
+    auto help = buildHelpButton(canvasObject, {.name = "PotsHelp",
+                                               .titleKey = "PotsHelpTitle",
+                                               .steps = {{picture("help_board"), "PotsHelpBoard"},
+                                                         {picture("help_drag"), "PotsHelpDrag"},
+                                                         {picture("help_back"), "PotsHelpBack"}}});
 
-    auto& backdrop = canvasObject.addChild("Shade");
-    widgets::stretch(backdrop, 0, 0, 0, 0);
-    backdrop.add<engine::ui::Image>().color = {0, 0, 0, 0};
-    backdrop.setActive(false);
+    auto panel = buildPayoutPanel(canvasObject, {.nameGame = "GorshockGame",
+                                                 .money = potsMoney,
+                                                 .hours = potsHours,
+                                                 .kind = PlayAdd::potsKind,
+                                                 .exit = exit.holder,
+                                                 .titleKey = "PotsWellDone",
+                                                 .onSingle = [zoneRef](MoneySuccessGame& m) {
+                                                     m.MoneyAddx1();
+                                                     ButtonNextLevel::NextLevel();
+                                                     if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+                                                 }});
+    Object& parts = buildPanelParts(panel, zone, prizes);
+    // The help draws over the panel.
+    help.panel->setAsLastSibling();
 
-    Ref<itemForGorshockGame> prizesRef(prizes);
-    Payouts pay;
-    pay.single = [leave] {
-        auto& s = engine::host().store();
-        s.setInt("Money", s.getInt("Money", 0) + 50);
-        ButtonNextLevel::NextLevel();
-        leave();
-    };
-    pay.doubled = [leave] {
-        auto& s = engine::host().store();
-        s.setInt("Money", s.getInt("Money", 0) + 100);
-        ButtonNextLevel::NextLevel();
-        leave();
-    };
-    pay.prize = [prizesRef] {
-        auto& s = engine::host().store();
-        s.setInt("Money", s.getInt("Money", 0) + 25);
-        if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
-        ButtonNextLevel::NextLevelLast();
-    };
-    pay.endOfList = [leave] {
-        auto& s = engine::host().store();
-        s.setInt("Money", s.getInt("Money", 0) + 25);
-        ButtonNextLevel::NextLevelLast();
-        leave();
-    };
-    Object& success = buildSuccess(canvasObject, backdrop, pay);
-
-    pot.questButton = hint.root;
-    pot.OutBut = exit.root;
+    pot.questButton = help.button;
+    pot.OutBut = exit.holder;
     pot.succeedLine = line;
-    pot.succeedPanel = success;
-    pot.Image = backdrop;
+    pot.succeedPanel = parts;
+    pot.Image = panel.root;
 }
 
 } // namespace scenes

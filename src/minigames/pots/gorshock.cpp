@@ -3,13 +3,11 @@
 #include "engine/animation/animation.h"
 #include "engine/app/host.h"
 #include "engine/scene/world.h"
-#include "engine/ui/image.h"
 #include "minigames/pots/item_logic.h"
 #include "minigames/pots/part_manager.h"
 #include "minigames/pots/tablo.h"
 #include "platform/store.h"
 #include "shell/closer_all_colider.h"
-#include "shell/math_anim_function.h"
 #include "shell/pool_object.h"
 
 #include <algorithm>
@@ -28,7 +26,7 @@ void showChild(const engine::Ref<engine::Object>& parent, int index, bool on) {
 } // namespace
 
 void Gorshock::start() {
-    succeedPanels = succeedPanel;
+    succeedPanels = Image;
     OutButs = OutBut;
     count = 0;
     plan.fill({});
@@ -140,23 +138,6 @@ void Gorshock::won() {
 void Gorshock::Couratinestart() {
     show(succeedPanel, true);
     show(Image, true);
-    run(MoveCourotin());
-}
-
-engine::Routine Gorshock::MoveCourotin() {
-    auto* panel = succeedPanel.tryGet();
-    auto* shade = Image.tryGet() ? Image->find<engine::ui::Image>() : nullptr;
-    for (float t = 0;; t += engine::time().deltaTime * popSpeed) {
-        float share = std::clamp(t, 0.0f, 1.0f);
-        float scale = std::clamp(MathAnimFunction::EasingInverseSquare(share), 0.0f, 1.0f);
-        if (panel) panel->localScale = {scale, scale, scale};
-        if (shade) {
-            shade->color = backdropColor;
-            shade->color.a = backdropColor.a * share;
-        }
-        if (t >= 1) break;
-        co_await engine::nextFrame();
-    }
 }
 
 void Gorshock::showOnly(const std::vector<ObjectRef>& list, int index) {

@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-namespace engine::ui {
-class Image;
-}
 class Tablo;
 
 /// Gorshock: runs the pots game.
@@ -27,11 +24,8 @@ public:
     inline static ObjectRef succeedPanels; ///< the success panel
     inline static ObjectRef OutButs;       ///< the exit button
 
-    /// Seconds between a won level and its panel's pop; the pop takes 1 / popSpeed.
+    /// Seconds between a won level and its panel.
     static constexpr float panelDelay = 1;
-    static constexpr float popSpeed = 3;
-    /// The shade behind the success panel, at its full strength.
-    static constexpr engine::Color backdropColor{0, 0.1981132f, 0.007311236f, 0.4745098f};
     /// Seconds after a tool leaves the pot until it no longer counts as touching it.
     static constexpr float leaveDelay = 0.1f;
 
@@ -62,7 +56,7 @@ public:
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-    /// Shows the success panel and its shade and starts the pop.
+    /// Shows the success panel and its shade, which pops up.
     void Couratinestart();
 
 private:
@@ -74,7 +68,6 @@ private:
     void showOnly(const std::vector<ObjectRef>& list, int index);
     void hideAllPictures();
     void playClip(const char* name);
-    engine::Routine MoveCourotin();
 
     int level_ = 0;
 };

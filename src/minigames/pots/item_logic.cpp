@@ -17,14 +17,16 @@ void ItemLogic::onPress(const engine::Touch& touch) {
     if (auto* sprite = find<engine::render::SpriteRenderer>()) sprite->sortingOrder += 2;
     startPos = object().position();
     mZCoord = startPos.z;
-    engine::Vec3 at{touch.world.x, touch.world.y, mZCoord};
-    mOffset = startPos - at;
+    grip_.grab(object(), touch.world);
+    mOffset = grip_.offset;
 }
 
 void ItemLogic::onDrag(const engine::Touch& touch) {
     if (!held_) return;
     object().localScale = {dragScale, dragScale, 1};
-    object().setPosition({touch.world.x + mOffset.x, touch.world.y + mOffset.y, mZCoord - liftZ});
+    grip_.follow(object(), touch.world);
+    engine::Vec3 at = object().position();
+    object().setPosition({at.x, at.y, mZCoord - liftZ});
 }
 
 void ItemLogic::onRelease(const engine::Touch&) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
+#include "minigames/drag_grip.h"
 
 namespace engine {
 class PolygonCollider;
@@ -42,6 +43,7 @@ private:
     engine::Routine MoveCourotin();
     void arrive();
 
+    minigames::DragGrip grip_;
     bool held_ = false;
     bool returning_ = false;
 };
