@@ -24,7 +24,7 @@ namespace {
 using engine::Object;
 using engine::Ref;
 
-constexpr engine::Vec2 resultSize{1080, 640};
+constexpr engine::Vec2 resultSize{1000, 580};
 constexpr float pictureSize = 300;
 constexpr float helpStepWidth = 340;
 
@@ -79,8 +79,7 @@ Ref<engine::ui::Label> pictureAndWords(Object& content, const std::string& pictu
         auto& image = widgets::addImage(content, "Picture", picture);
         image.takesTouches = false;
         image.preserveAspect = true;
-        widgets::place(image.object(), {0, 1}, {pictureSize * 0.5f + 10, -pictureSize * 0.5f},
-                       {pictureSize, pictureSize});
+        widgets::place(image.object(), {0, 1}, {10, -10}, {pictureSize, pictureSize});
         room = pictureSize + 30;
     }
     auto& words = widgets::addLabel(content, "Text", "", t.body);
@@ -133,9 +132,7 @@ ExitButton buildExitButton(Object& canvas, const ExitOptions& o) {
     widgets::stretch(holder, 0, 0, 0, 0);
     auto back = widgets::roundButton(holder, {.icon = "ui/icon_back", .onClick = o.onLeave});
     back.root->name = "Back";
-    widgets::place(*back.root, {0, 1},
-                   {t.padding + t.roundButtonSize * 0.5f, -t.padding - t.roundButtonSize * 0.5f},
-                   {t.roundButtonSize, t.roundButtonSize});
+    widgets::place(*back.root, {0, 1}, {t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
     return {holder, back.button};
 }
 
@@ -247,11 +244,11 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
         widgets::place(step, {0.5f, 0.5f}, {0, 0}, {helpStepWidth, 420});
         auto& well = widgets::addImage(step, "Well", "ui/card_well");
         well.takesTouches = false;
-        widgets::place(well.object(), {0.5f, 1}, {0, -130}, {260, 260});
+        widgets::place(well.object(), {0.5f, 1}, {0, 0}, {260, 260});
         auto& image = widgets::addImage(step, "Picture", o.steps[k].picture);
         image.takesTouches = false;
         image.preserveAspect = true;
-        widgets::place(image.object(), {0.5f, 1}, {0, -130}, {230, 230});
+        widgets::place(image.object(), {0.5f, 1}, {0, -15}, {230, 230});
         auto& words = widgets::addLabel(step, "Text", "", t.caption);
         widgets::stretch(words.object(), 4, 0, 4, 270);
         translate(words, o.steps[k].textKey);
@@ -267,15 +264,13 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
     auto ok =
         widgets::pillButton(*v.sheet.content, {.text = say("HelpClose"), .minWidth = 300, .onClick = close});
     ok.root->name = "HelpClose";
-    widgets::place(*ok.root, {0.5f, 0}, {0, t.pillHeight * 0.5f + 6}, ok.rect->sizeDelta);
+    widgets::place(*ok.root, {0.5f, 0}, {0, 6}, ok.rect->sizeDelta);
 
     auto help = widgets::roundButton(canvas, {.icon = "ui/icon_help", .onClick = [panelRoot] {
                                                   if (auto* r = panelRoot.tryGet()) r->setActive(true);
                                               }});
     help.root->name = o.name;
-    widgets::place(*help.root, {1, 1},
-                   {-t.padding - t.roundButtonSize * 0.5f, -t.padding - t.roundButtonSize * 0.5f},
-                   {t.roundButtonSize, t.roundButtonSize});
+    widgets::place(*help.root, {1, 1}, {-t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
     help.root->add<CheckFirsTutor>();
     // The explanation draws over the button.
     v.root->setSiblingIndex(canvas.childCount() - 1);
@@ -294,7 +289,7 @@ GatePanel buildGatePanel(Object& canvas, const GateOptions& o) {
     translate(words, "GateText");
     widgets::fitWithin(words);
     auto& timer = widgets::addLabel(*v.sheet.content, "Countdown", "", t.heading);
-    widgets::place(timer.object(), {0.5f, 0}, {0, t.pillHeight * 1.5f + t.gap * 2}, {600, t.pillHeight});
+    widgets::place(timer.object(), {0.5f, 0}, {0, t.pillHeight + t.gap * 2}, {600, t.pillHeight});
     auto& gate = root.add<Timer2048Game>();
     gate._nameGame = o.nameGame;
     gate._timerPanel = *v.root;
@@ -306,7 +301,7 @@ GatePanel buildGatePanel(Object& canvas, const GateOptions& o) {
                                          if (auto* g = gateRef.tryGet()) g->Add();
                                      }});
     skip.root->name = "GatePlayNow";
-    widgets::place(*skip.root, {0.5f, 0}, {0, t.pillHeight * 0.5f + 6}, skip.rect->sizeDelta);
+    widgets::place(*skip.root, {0.5f, 0}, {0, 6}, skip.rect->sizeDelta);
     return {root, *v.root, gate};
 }
 

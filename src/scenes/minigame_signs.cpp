@@ -43,7 +43,7 @@ engine::render::SpriteRenderer& addSprite(engine::Object& o, const char* sprite,
 
 const std::vector<SignPlace>& signPlaces() {
     static const std::vector<SignPlace> places{
-        {2, "GorshockGame", "GorshockGame", "GorshockGame", 0, -2.75f, SignMount::Wall, 1.15f},
+        {2, "GorshockGame", "GorshockGame", "GorshockGame", 0, -2.75f, SignMount::Wall, 1.35f},
         {0, "LakeMiniGame", "LakeGame", "LakeScene", 2.6f, -5.55f, SignMount::Post, 1},
         {1, "CofeMashineGame", "CofeMashineGame", "CofeMashineScene", -6.75f, -4.25f, SignMount::Wall, 1},
         {1, "YogurtGame", "YogurtGame", "YogurtScene", 6.25f, -3.8f, SignMount::Wall, 1},
@@ -52,10 +52,12 @@ const std::vector<SignPlace>& signPlaces() {
 }
 
 engine::Object& buildSign(engine::Object& view, const SignPlace& place) {
-    auto& root = view.addChild("Sign " + place.nameGame);
+    // The touch area is a part of its own, so that a script names it apart from the skip button.
+    auto& root = view.addChild("Entrance " + place.nameGame);
     root.localPosition = {place.x, place.y, signDepth};
     root.localScale = {place.scale, place.scale, 1};
-    root.tag = CloserAllColider::colliderTag;
+    auto& touch = root.addChild("Sign " + place.nameGame);
+    touch.tag = CloserAllColider::colliderTag;
 
     // What holds the board up stays when the board fades.
     auto& mount = root.addChild("Mount");
@@ -84,19 +86,19 @@ engine::Object& buildSign(engine::Object& view, const SignPlace& place) {
     skip.add<engine::BoxCollider>().size = skipTouch;
     auto& skipper = skip.add<PlayAddFromCollider>();
     skipper.nameGame = place.skipName;
-    skipper.tableReminderStatic = engine::Ref<engine::Object>(root);
+    skipper.tableReminderStatic = engine::Ref<engine::Object>(touch);
     auto& play = board.addChild("Play");
     play.localPosition = {0, 0, 0};
     addSprite(play, "minigames/sign/play", signOrder + 2);
     play.setActive(false);
 
-    root.add<engine::BoxCollider>().size = boardTouch;
-    auto& sign = root.add<TimeMiniGameController>();
+    touch.add<engine::BoxCollider>().size = boardTouch;
+    auto& sign = touch.add<TimeMiniGameController>();
     sign.nameGame = place.nameGame;
     sign.nameScene = place.nameScene;
     sign.indexSc = std::string(SwitchZone::locationScenes[static_cast<std::size_t>(place.location)]);
     sign.reminderTable = engine::Ref<engine::Object>(board);
-    return root;
+    return touch;
 }
 
 void placeMiniGameSigns(engine::Object& view, int location) {

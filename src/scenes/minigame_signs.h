@@ -25,8 +25,9 @@ struct SignPlace {
 /// Every sign, whether or not its game is there yet.
 const std::vector<SignPlace>& signPlaces();
 
-/// One sign under `view` (a location's view), named "Sign " + its game's key; returns its root, which
-/// carries the `TimeMiniGameController`.
+/// One sign under `view` (a location's view), in a holder named "Entrance " + its game's key: the mount,
+/// the board and the touch area "Sign " + the key, which carries the `TimeMiniGameController` and is
+/// returned.
 engine::Object& buildSign(engine::Object& view, const SignPlace& place);
 
 /// The signs of `location` whose game scenes are registered.
