@@ -2,7 +2,7 @@
 // pictures and sparkles, tools. Canvas: exit, hint, level line, the shade and the success panel.
 //
 // The success panel's children, which the pot addresses by index:
-//   0 the body: 0 glow, 1 sprig, 2 glints, 3 prize button, 4 payout buttons, 5 end-of-list message
+//   0 the body: 0 glow, 1 ground shadow, 2 glints, 3 prize button, 4 payout buttons, 5 end-of-list message
 //   1 to 3 the pot after a won level 0, 1 and 2, each with its message
 //   4 the prize's picture and its words, 5 the confetti, 6 the end-of-list picture
 // They stand inside the shared payout panel, whose words make way for theirs.
@@ -291,12 +291,11 @@ Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorsh
     auto& body = holder(parts, "Body");
     auto& glow = widgets::addImage(body, "Glow", picture("glow"));
     glow.takesTouches = false;
-    widgets::place(glow.object(), {0, 0.5f}, {(pictureRoom - 30) * 0.5f, 50}, {420, 420});
-    auto& sprig = widgets::addImage(body, "Sprig", "ui/sprig");
-    sprig.takesTouches = false;
-    sprig.preserveAspect = true;
-    widgets::place(sprig.object(), {1, 1}, {-60, 20}, {120, 104});
-    sprig.object().localScale = {-1, 1, 1};
+    widgets::place(glow.object(), {0, 0.5f}, {(pictureRoom - 30) * 0.5f - 190, 50}, {380, 380});
+    auto& ground = widgets::addImage(body, "Ground", picture("ground"));
+    ground.takesTouches = false;
+    widgets::place(ground.object(), {0, 0},
+                   {(pictureRoom - 30) * 0.5f - 150, widgets::theme().pillHeight + 30}, {300, 50});
     auto& glints = holder(body, "Glints");
     for (auto [x, y, size] :
          {std::tuple{40.0f, -60.0f, 56.0f}, {pictureRoom - 60, -20.0f, 40.0f}, {70.0f, -300.0f, 36.0f}}) {
@@ -353,7 +352,7 @@ Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorsh
 
     auto& confetti = widgets::addImage(parts, "Confetti", picture("confetti"));
     confetti.takesTouches = false;
-    widgets::place(confetti.object(), {0.5f, 1}, {0, 70}, {1100, 200});
+    widgets::place(confetti.object(), {0.5f, 1}, {0, 120}, {1100, 130});
 
     auto& last = holder(parts, "All Given Picture");
     panelPicture(last, picture("pot_grown3"));
