@@ -11,6 +11,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/app/host.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/assets.h"
@@ -161,6 +162,9 @@ Gorshock& buildPot(Object& root) {
     area.size = {2.9f, 3.4f};
     area.offset = {0, 1.7f};
     auto& gorshock = pot.add<Gorshock>();
+    auto& bloom = pot.add<engine::audio::AudioSource>();
+    bloom.setSound("sfx/pots_bloom");
+    gorshock.bloom = bloom;
 
     auto& pictures = pot.addChild("Pictures");
     sprite(pictures, "Empty", "pot_empty", {0, 0}, potOrder);

@@ -9,6 +9,7 @@
 #include "platform/store.h"
 #include "shell/closer_all_colider.h"
 #include "shell/pool_object.h"
+#include "shell/volume_value.h"
 
 #include <algorithm>
 
@@ -124,6 +125,10 @@ void Gorshock::won() {
     // mid-level and find a fresh game on coming back.
     show(questButton, false);
     show(OutBut, false);
+    if (auto* s = bloom.tryGet()) {
+        s->setVolume(VolumeValue::VolumeSFX);
+        s->play();
+    }
     if (auto* panel = succeedPanel.tryGet()) {
         engine::Object& body = panel->child(0);
         body.setActive(true);

@@ -3,6 +3,7 @@
 /// level's plan, shows the plant growing step by step and, when the level is won, pops up the success
 /// panel. Level 3 opens straight on the prize screen.
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -40,6 +41,7 @@ public:
     std::vector<ObjectRef> spritsInGorshock2; ///< of level 1
     std::vector<ObjectRef> spritsInGorshock3; ///< of level 2
     engine::Ref<Tablo> tablo;                 ///< the plan board, which ticks the steps done
+    engine::Ref<engine::audio::AudioSource> bloom; ///< played when a level is won
     bool testMod = false; ///< test switch: opens on the prize screen whatever the stored level
 
     // ---- state ------------------------------------------------------------------------------------
