@@ -122,6 +122,19 @@ engine::ui::Image& image(Object& parent, const std::string& name, const std::str
 
 // ---- the world ------------------------------------------------------------------------------------
 
+/// The next step's ring on the board breathes, so that the eye finds it.
+engine::anim::Clip breathe() {
+    using engine::anim::Key;
+    using engine::anim::Property;
+    engine::anim::Clip clip("Breathe");
+    clip.length(1.4f).loop(engine::anim::Loop::Loop);
+    for (auto [t, s] : {std::pair{0.0f, 0.92f}, {0.7f, 1.08f}, {1.4f, 0.92f}}) {
+        clip.key("", Property::ScaleX, Key{t, s, {}, true, true});
+        clip.key("", Property::ScaleY, Key{t, s, {}, true, true});
+    }
+    return clip;
+}
+
 /// The plan board: one board per tool level, each showing its tools in order with an arrow between.
 Tablo& buildBoard(Object& root) {
     auto& board = sprite(root, "Board", "board", {0, 3.05f}, boardOrder);
@@ -136,7 +149,10 @@ Tablo& buildBoard(Object& root) {
             float x = first + gap * static_cast<float>(k);
             auto& step = plan.addChild(std::to_string(k + 1));
             step.localPosition = {x, -0.55f, 0};
-            auto& icon = sprite(step, "Icon", toolPicture(steps[k]), {0, 0}, boardOrder + 1);
+            auto& now = sprite(step, "Now", "next_ring", {0, 0.55f}, boardOrder + 1);
+            now.add<engine::anim::Animation>().add(breathe());
+            now.setActive(false);
+            auto& icon = sprite(step, "Icon", toolPicture(steps[k]), {0, 0}, boardOrder + 2);
             icon.localScale = {0.62f, 0.62f, 1};
             auto& tick = sprite(step, "Tick", "tick", {0.38f, 0.3f}, boardOrder + 3);
             tick.setActive(false);

@@ -9,6 +9,7 @@
 #include "minigames/pots/item_for_gorshock_game.h"
 #include "minigames/pots/item_logic.h"
 #include "minigames/pots/pots_rules.h"
+#include "minigames/pots/tablo.h"
 #include "platform/store.h"
 #include "scenes/pots_game.h"
 #include "shell/localization_manager.h"
@@ -48,6 +49,21 @@ struct PotsGame : ::testing::Test {
         return *game.host->world().find("Pots Game")->findPath("Tools/" + std::string(name));
     }
     engine::Object& panel() { return *pot->Image; }
+    /// The ticked steps of the shown plan board, and which one is marked as the next.
+    std::pair<int, int> board() {
+        int ticked = 0, next = -1, step = 0;
+        for (auto* plan :
+             {pot->tablo->plan1.tryGet(), pot->tablo->plan2.tryGet(), pot->tablo->plan3.tryGet()}) {
+            if (!plan->activeSelf()) continue;
+            for (auto& c : plan->children()) {
+                if (!c->findChild("Tick")) continue;
+                ticked += c->child("Tick").activeSelf();
+                if (c->child("Now").activeSelf()) next = step;
+                ++step;
+            }
+        }
+        return {ticked, next};
+    }
     bool exitShown() { return pot->OutBut->activeSelf(); }
 
     static engine::Touch at(engine::Vec3 p) {
@@ -88,6 +104,7 @@ TEST_F(PotsGame, EachLevelIsWonByItsToolsInTheirOrderAndAWrongToolCountsForNothi
         for (std::size_t k = 0; k < plan.size(); ++k) {
             EXPECT_TRUE(exitShown()) << "level " << level << " step " << k;
             EXPECT_FALSE(panel().activeSelf());
+            EXPECT_EQ(board(), std::pair(static_cast<int>(k), static_cast<int>(k))) << level;
             give(plan[k]);
             EXPECT_EQ(pot->count, static_cast<int>(k + 1)) << level;
         }

@@ -24,6 +24,14 @@ engine::Object* Tablo::shown() const {
 void Tablo::mark(int count) {
     auto* board = shown();
     if (!board) return;
-    for (int i = 0; i < board->childCount(); ++i)
-        if (auto* tick = board->child(i).findChild("Tick")) tick->setActive(i < count);
+    // The board's children are its steps, with the arrows between them.
+    int step = 0;
+    for (int i = 0; i < board->childCount(); ++i) {
+        engine::Object& child = board->child(i);
+        auto* tick = child.findChild("Tick");
+        if (!tick) continue;
+        tick->setActive(step < count);
+        if (auto* now = child.findChild("Now")) now->setActive(step == count);
+        ++step;
+    }
 }
