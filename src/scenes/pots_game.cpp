@@ -1,5 +1,6 @@
 // The pots game. World: root (fitted to the screen) → shed backdrop, plan board, pot with its
-// pictures and sparkles, tools. Canvas: exit, hint, level line, the shade and the success panel.
+// pictures and sparkles, tools. Canvas: the exit, the level line, the help and the shared payout
+// panel with the pot's own parts in it.
 //
 // The success panel's children, which the pot addresses by index:
 //   0 the body: 0 glow, 1 ground shadow, 2 glints, 3 prize button, 4 payout buttons, 5 end-of-list message
