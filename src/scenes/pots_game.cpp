@@ -338,7 +338,7 @@ Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorsh
     panel.buttons->setParent(&body, false);
     panel.buttons->setActive(false);
     auto& end = holder(body, "All Given");
-    standAlone(addPayoutButton(panel, {.textKey = "PayoutSingle",
+    standAlone(addPayoutButton(panel, {.textKey = "PotsTakeThanks",
                                        .amount = "25",
                                        .onPay =
                                            [zoneRef](MoneySuccessGame& m) {
