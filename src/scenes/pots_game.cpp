@@ -183,6 +183,9 @@ Gorshock& buildPot(Object& root) {
     bloom.setSound("sfx/pots_bloom");
     gorshock.bloom = bloom;
 
+    auto& glow = sprite(pot, "Drop Glow", "drop_glow", {0, 1.6f}, potOrder - 1);
+    glow.setActive(false);
+    gorshock.dropGlow = glow;
     auto& pictures = pot.addChild("Pictures");
     sprite(pictures, "Empty", "pot_empty", {0, 0}, potOrder);
     auto stage = [&](const std::string& name) {

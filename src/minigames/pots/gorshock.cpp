@@ -78,6 +78,12 @@ void Gorshock::onTriggerExit(engine::Collider& other) {
 void Gorshock::leftPot() { check = false; }
 
 void Gorshock::update() {
+    if (auto* glow = dropGlow.tryGet()) {
+        auto* tool = collision.tryGet();
+        auto* held = tool ? tool->object().find<ItemLogic>() : nullptr;
+        bool over = check && held && held->held() && level_ < pots::toolLevels;
+        if (glow->activeSelf() != over) glow->setActive(over);
+    }
     if (!ItemLogic::check || !check) return;
     check = false;
     auto* tool = collision.tryGet();

@@ -42,6 +42,7 @@ public:
     std::vector<ObjectRef> spritsInGorshock3; ///< of level 2
     engine::Ref<Tablo> tablo;                 ///< the plan board, which ticks the steps done
     engine::Ref<engine::audio::AudioSource> bloom; ///< played when a level is won
+    ObjectRef dropGlow;                            ///< shown behind the pot while a tool is held over it
     bool testMod = false; ///< test switch: opens on the prize screen whatever the stored level
 
     // ---- state ------------------------------------------------------------------------------------
