@@ -9,12 +9,12 @@
 void PartManager::start() {
     parts = part;
     for (std::size_t i = 0; i < part.size() && i < maxParts; ++i)
-        if (auto* p = part[i].tryGet()) partVectors[i] = p->position();
+        if (auto* p = part[i].tryGet()) partVectors[i] = p->localPosition;
 }
 
 void PartManager::Play() {
     for (std::size_t i = 0; i < parts.size() && i < maxParts; ++i)
-        if (auto* p = parts[i].tryGet()) p->setPosition(partVectors[i]);
+        if (auto* p = parts[i].tryGet()) p->localPosition = partVectors[i];
 }
 
 void PartManager::burst() {
@@ -33,7 +33,7 @@ void GorshockParts::onEnable() {
     int n = 0;
     auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), n);
     if (fault == std::errc() && n >= 1 && static_cast<std::size_t>(n) <= PartManager::maxParts)
-        object().setPosition(PartManager::partVectors[static_cast<std::size_t>(n - 1)]);
+        object().localPosition = PartManager::partVectors[static_cast<std::size_t>(n - 1)];
     run(shrink());
 }
 

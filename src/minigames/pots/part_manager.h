@@ -17,6 +17,8 @@ public:
     std::vector<engine::Ref<engine::Object>> part; ///< set in the scene
 
     inline static std::vector<engine::Ref<engine::Object>> parts;
+    /// Where each part appears, beside the pot: kept in its parent's space, so that a window
+    /// resized during the game moves them with the pot.
     inline static std::array<engine::Vec3, maxParts> partVectors{};
 
     void start() override;
