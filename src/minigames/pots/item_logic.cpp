@@ -16,6 +16,7 @@ void ItemLogic::onPress(const engine::Touch& touch) {
     held_ = true;
     if (auto* sprite = find<engine::render::SpriteRenderer>()) sprite->sortingOrder += 2;
     startPos = object().position();
+    home_ = object().localPosition;
     mZCoord = startPos.z;
     grip_.grab(object(), touch.world);
     mOffset = grip_.offset;
@@ -55,8 +56,13 @@ engine::Routine ItemLogic::MoveCourotin() {
     arrive();
 }
 
+engine::Vec3 ItemLogic::homeInWorld() const {
+    auto* parent = object().parent();
+    return parent ? parent->toWorld(home_) : home_;
+}
+
 void ItemLogic::arrive() {
-    object().setPosition(startPos);
+    object().localPosition = home_;
     check = false;
     returning_ = false;
     if (auto* collider = find<engine::PolygonCollider>()) collider->setEnabled(true);
@@ -71,7 +77,7 @@ void ItemLogic::onDisable() {
     if (held_) {
         held_ = false;
         if (auto* sprite = find<engine::render::SpriteRenderer>()) sprite->sortingOrder -= 2;
-        object().setPosition(startPos);
+        object().localPosition = home_;
         object().localScale = {1, 1, 1};
     }
 }

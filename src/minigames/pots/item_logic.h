@@ -42,8 +42,10 @@ private:
     void startReturn();
     engine::Routine MoveCourotin();
     void arrive();
+    engine::Vec3 homeInWorld() const;
 
     minigames::DragGrip grip_;
+    engine::Vec3 home_{0, 0, 0}; ///< its place in its parent, where it glides back to
     bool held_ = false;
     bool returning_ = false;
 };
