@@ -3,6 +3,7 @@
 #include "scenes/home_startup.h"
 #include "scenes/lake_scene.h"
 #include "scenes/location.h"
+#include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
 
 namespace scenes {
@@ -19,6 +20,7 @@ void registerAll(engine::World& world) {
     world.addScene("SceneTent", [](engine::Scene& s) { buildLocation(s, 4); });
     world.addScene(storeScene, buildStoreScene);
     world.addScene(lakeScene, buildLakeScene);
+    world.addScene(potsScene, buildPotsGame);
 }
 
 } // namespace scenes
