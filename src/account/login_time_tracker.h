@@ -13,4 +13,6 @@ public:
     static void TrackItems(const std::string& item);
     /// "locationbought": a location bought, by the name of the object that sold it.
     static void TrackBoughtLocation(const std::string& locationname);
+    /// "dailytask": a daily task claimed, by its key ("task_17").
+    static void TrackDailyTask(const std::string& key);
 };
