@@ -189,6 +189,9 @@ Object& taskPanel(Object& body, int n, Ref<TaskManager> manager) {
         widgets::pillButton(card, {.text = "", .look = widgets::PillLook::Gold, .width = rightWidth});
     claim.root->name = "Claim";
     widgets::place(*claim.root, {1, 0}, {0, 0}, claim.rect->sizeDelta);
+    // The label is made before its language's text: give it the pill's width to fit into.
+    widgets::stretch(claim.label->object(), t.labelInset, 0, t.labelInset, 0);
+    widgets::fitWithin(*claim.label);
     claim.label->object().add<shell::LocalizedText>("TaskClaim");
     claim.button->onClick.add([manager, n] {
         if (auto* m = manager.tryGet()) m->claim(n);
