@@ -22,7 +22,7 @@ namespace ui = engine::ui;
 constexpr float sheetWidth = 1300;
 constexpr float sheetHeight = 880;
 constexpr float titleSpace = 150; ///< above the body: the title and the close button
-constexpr float goalsWidth = 790; ///< the left column: the goal lines
+constexpr float goalsWidth = 750; ///< the left column: the goal lines
 constexpr float headingHeight = 64;
 constexpr float lineHeight = 104;
 constexpr float lineGap = 14;
@@ -74,9 +74,10 @@ void goalLine(Object& card, int index, const progress::Goal& goal) {
     widgets::place(well.object(), {0, 0.5f}, {14, 0}, {iconWell, iconWell});
     picture(well.object(), "Picture", progress::goalIcon(goal), {0.5f, 0.5f}, {0, 0}, iconWell - 14);
 
-    auto& words = text(line.object(), "Text", progress::goalText(goal), t.body);
+    auto& words = text(line.object(), "Text", progress::goalText(goal), t.caption);
     const float textLeft = 14 + iconWell + t.gap;
-    widgets::stretch(words.object(), textLeft, 6, tickSize + 2 * t.gap, 6);
+    // Clear of the strip's outline and its shaded lower edge.
+    widgets::stretch(words.object(), textLeft, 14, tickSize + 2 * t.gap, 10);
 
     // 2: the tick; 3: the ring around it, which alone says that the line is still to do.
     auto& tick = widgets::addImage(line.object(), "Tick", "ui/check_badge");
@@ -86,6 +87,13 @@ void goalLine(Object& card, int index, const progress::Goal& goal) {
     auto& ring = widgets::addImage(line.object(), "Ring", "ui/tick_ring");
     ring.takesTouches = false;
     widgets::place(ring.object(), {1, 0.5f}, {-t.gap, 0}, {tickSize, tickSize});
+}
+
+/// The rewards' words, a little smaller than the goals': item names run long.
+engine::text::Style rewardStyle() {
+    auto style = widgets::theme().caption;
+    style.size = 28;
+    return style;
 }
 
 /// One reward: its picture and what it is.
@@ -99,15 +107,15 @@ void rewardRow(Object& box, int index, const std::string& icon, const std::strin
     rect.anchorMax.x = 1;
     rect.sizeDelta.x = -2 * t.gap;
     rect.anchoredPosition.x = 0;
-    picture(row, "Picture", icon, {0, 0.5f}, {0, 0}, rewardHeight - 8);
+    picture(row, "Picture", icon, {0, 0.5f}, {0, 0}, rewardHeight - 16);
     auto& words = key.empty() ? [&]() -> ui::Label& {
         auto& l = widgets::addLabel(row, "Text", plain, t.heading);
         l.style.align = engine::text::HAlign::Left;
         widgets::fitWithin(l);
         return l;
     }()
-        : text(row, "Text", key, t.body);
-    widgets::stretch(words.object(), rewardHeight + t.gap, 0, 0, 0);
+        : text(row, "Text", key, rewardStyle());
+    widgets::stretch(words.object(), rewardHeight - 16 + t.gap, 0, 0, 0);
 }
 
 /// The rewards of task `n` in a paper well: coins, goods, and the toy-machine token.

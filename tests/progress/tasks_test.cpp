@@ -1,9 +1,11 @@
 // The daily tasks: the counters they read, when a goal line is met, and all ninety tasks played in
 // order on the real task card, each met by its own counters and paid exactly once.
 #include "../shell/shell_fixture.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "platform/store.h"
 #include "progress/get_set_progress_tasks.h"
 #include "progress/task_manager.h"
@@ -13,8 +15,10 @@
 #include "shell/save_system.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -350,6 +354,50 @@ TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
     const auto owned = store().getString("allIndexOfBuyedProduct");
     reopen();
     EXPECT_EQ(store().getString("allIndexOfBuyedProduct"), owned);
+}
+
+TEST_F(TaskCardTest, EveryTextFitsItsPlaceInEveryLanguage) {
+    std::map<std::string, std::map<std::string, std::string>> languages;
+    for (const char* code : {"en_US", "ru_RU"}) {
+        std::ifstream in(std::string(FT_BUILD_DIR) + "/data/Localization/" + code + ".json");
+        auto file = nlohmann::json::parse(in);
+        for (auto& item : file.at("items"))
+            languages[code][item.at("k").get<std::string>()] = item.at("v").get<std::string>();
+    }
+    // Everything shown at once, so that every text has its component and its place.
+    std::function<void(engine::Object&)> show = [&](engine::Object& o) {
+        o.setActive(true);
+        for (int i = 0; i < o.childCount(); ++i) show(o.child(i));
+    };
+    show(*card.root);
+    game.frames();
+    int checked = 0;
+    std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+        auto* words = o.find<shell::LocalizedText>();
+        auto* label = o.find<engine::ui::Label>();
+        if (words && label) {
+            auto box = engine::ui::Rect::of(o).worldRect().size;
+            auto style = label->style;
+            // At its full size: a text that only fits when shrunk is laid out on screen in other
+            // line breaks than it was measured in, and runs over.
+            // Both languages are set in the rounded face, as the translator does it.
+            style.family = shell::Font::Roman().family;
+            style.lineSpacing = 0.7f * shell::Font::Roman().lineHeight;
+            // Laid out in whole pixels on a small window a text runs a little wider: leave it room.
+            const float width = box.x * 0.85f;
+            for (auto& [code, texts] : languages) {
+                auto text = texts.find(words->key);
+                ASSERT_NE(text, texts.end()) << code << " has no " << words->key;
+                auto size = engine::text::measure(text->second, style, width);
+                EXPECT_LE(size.y, box.y) << code << " " << words->key << ": " << text->second;
+                EXPECT_LE(size.x, width) << code << " " << words->key << ": " << text->second;
+                ++checked;
+            }
+        }
+        for (int i = 0; i < o.childCount(); ++i) walk(o.child(i));
+    };
+    walk(*card.root);
+    EXPECT_GT(checked, 2 * 400);
 }
 
 } // namespace
