@@ -15,6 +15,8 @@ void LoginTimeTracker::TrackMoney() {
 
 void LoginTimeTracker::TrackItems(const std::string& item) { trackerLog.debug("items {}", item); }
 
+void LoginTimeTracker::TrackDailyTask(const std::string& key) { trackerLog.debug("dailytask {}", key); }
+
 void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
     trackerLog.debug("locationbought {}", locationname);
 }

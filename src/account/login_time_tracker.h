@@ -19,4 +19,6 @@ public:
     static void TrackAdWatched(const std::string& key);
     /// "cloth": an outfit bought, by its OutfitNumber in decimal.
     static void TrackCloth(const std::string& cloth);
+    /// "dailytask": a daily task claimed, by its key ("task_17").
+    static void TrackDailyTask(const std::string& key);
 };

@@ -14,4 +14,8 @@ public:
                       CountDecorateStoreInc4 = 30, CountDecorateStoreInc5 = 40;
     inline static int CountDecorateChillInc1 = 10, CountDecorateChillInc2 = 15, CountDecorateChillInc3 = 25,
                       CountDecorateChillInc4 = 30, CountDecorateChillInc5 = 35;
+    /// The arcade's best score ("ScoreGameMashine1") at which its five tiers are reached.
+    inline static int CountScoreInGameMashine1Inc1 = 125, CountScoreInGameMashine1Inc2 = 150,
+                      CountScoreInGameMashine1Inc3 = 175, CountScoreInGameMashine1Inc4 = 200,
+                      CountScoreInGameMashine1Inc5 = 225;
 };

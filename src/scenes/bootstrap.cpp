@@ -14,6 +14,7 @@
 #include "scenes/jump_menu.h"
 #include "scenes/scenes.h"
 #include "scenes/settings.h"
+#include "scenes/task_card.h"
 #include "scenes/toast.h"
 #include "services/play_add.h"
 #include "shell/alert_tablo.h"
@@ -116,6 +117,7 @@ void buildBootstrap(engine::Scene& scene) {
     auto& menus = canvasRoot(scene, "Menu Canvas", engine::ui::Canvas::panelOrder);
     JumpMenu jump = buildJumpMenu(menus, hud.root);
     Settings settings = buildSettings(menus, musicVolume, effectsVolume, hud.root);
+    TaskCard taskCard = buildTaskCard(menus, hud.root);
     auto& toast = buildToast(scene);
     auto& curtain = buildCurtain(scene);
 
@@ -128,6 +130,11 @@ void buildBootstrap(engine::Scene& scene) {
         settingsButton.onClick.add(settingsButton, [settings, hudRoot] {
             if (auto* h = hudRoot.tryGet()) h->setActive(false);
             openSettings(settings);
+        });
+        auto& taskButton = hud.root->findPath("Left/Tasks/Task")->get<engine::ui::Button>();
+        taskButton.onClick.add(taskButton, [taskCard, hudRoot] {
+            if (auto* h = hudRoot.tryGet()) h->setActive(false);
+            openTaskCard(taskCard);
         });
     }
 

@@ -1,6 +1,6 @@
 // The HUD's children are addressed by index from elsewhere, so their order is fixed:
 //
-//   0 Left        0 Coins (the counter)   1 Tasks (place; button held hidden)   2 Map (jump menu)
+//   0 Left        0 Coins (the counter)   1 Tasks (place: the day's task card)   2 Map (jump menu)
 //   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot
 //   2 Later       hidden: the buttons of screens still to come
 //   3 Hide        clears the HUD for an unobstructed view
@@ -81,7 +81,7 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     // The balance's own component keeps the number up to date; the pill fits itself to it.
     hud.add<Game>().Ui = coins.amount;
     auto& tasks = heldPlace(left, "Tasks");
-    hudButton(tasks.child(0), "Task", "ui/icon_back", topLeft, {edge, -edge - 100}, {});
+    hudButton(tasks, "Task", "hud/icon_tasks", topLeft, {edge, -edge - 100}, {});
     auto map = hudButton(left, "Map", "hud/icon_map", bottomLeft, {edge, edge}, actions.openJumpMenu, 136);
     h.mapButton = map.root;
 
