@@ -18,3 +18,7 @@ void LoginTimeTracker::TrackItems(const std::string& item) { trackerLog.debug("i
 void LoginTimeTracker::TrackBoughtLocation(const std::string& locationname) {
     trackerLog.debug("locationbought {}", locationname);
 }
+
+void LoginTimeTracker::TrackAchivment(const std::string& id) { trackerLog.debug("achivments {}", id); }
+
+void LoginTimeTracker::TrackRewardDay(const std::string& day) { trackerLog.debug("reward {}", day); }

@@ -13,4 +13,8 @@ public:
     static void TrackItems(const std::string& item);
     /// "locationbought": a location bought, by the name of the object that sold it.
     static void TrackBoughtLocation(const std::string& locationname);
+    /// "achivments": an achievement claimed, by the id its entry gives.
+    static void TrackAchivment(const std::string& id);
+    /// "reward": a day of the daily calendar claimed, by its index ("0" … "6").
+    static void TrackRewardDay(const std::string& day);
 };
