@@ -1,6 +1,6 @@
 // The achievements screen. Its shape:
 //
-//   Achievements   0 Backdrop   1 Sheet → 0 Frame, 1 Grid → Content → entries   2 Top (Back, Coins)
+//   Achievement list   0 Backdrop   1 Sheet → 0 Frame, 1 Grid → Content → entries   2 Top (Back, Coins)
 //                  3 Title
 //   entry (named by its reward's ItemNumber)
 //                  0 Background (the button; its Check under the tags)   1 Frame (the picture)
@@ -164,7 +164,7 @@ Object& buildEntry(Object& parent, const Tier& tier, Adder& adder) {
 Object& openAchievements(Object& canvas, Ref<Object> hud) {
     const auto& t = widgets::theme();
     auto& assets = engine::render::assets();
-    auto& root = canvas.addChild("Achievements");
+    auto& root = canvas.addChild("Achievement list");
     widgets::stretch(root, 0, 0, 0, 0);
     // Built hidden: the list is marked when it is shown, with every entry in place.
     root.setActive(false);

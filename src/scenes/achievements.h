@@ -10,7 +10,7 @@
 
 namespace scenes {
 
-/// Opens the screen under `canvas`, hiding `hud` until it is closed; returns its root ("Achievements").
+/// Opens the screen under `canvas`, hiding `hud` until it is closed; returns its root ("Achievement list").
 engine::Object& openAchievements(engine::Object& canvas, engine::Ref<engine::Object> hud);
 
 } // namespace scenes

@@ -1,6 +1,6 @@
 // The calendar's shape:
 //
-//   Calendar   0 Backdrop (closes)   1 Panel (wobbles as it opens) → Title, Close, Content
+//   Daily gifts   0 Backdrop (closes)   1 Panel (wobbles as it opens) → Title, Close, Content
 //   Content    Day1 … Day7, then Last (the closing page, over the tiles)
 //   a day      the button; 0 Label ("Day 1")   1 Gift   2 LockedState   3 ClaimableState   4 ClaimedState
 
@@ -14,7 +14,7 @@
 #include "items/item_tables.h"
 #include "items/location_tint.h"
 #include "progress/daily_reward.h"
-#include "shell/localized_text.h"
+#include "shell/pool_object.h"
 #include "widgets/kit.h"
 
 namespace scenes {
@@ -30,6 +30,32 @@ constexpr Vec2 sheetSize{1120, 760};
 constexpr Vec2 tileSize{226, 250};
 constexpr float tileGap = 24;
 constexpr float labelHeight = 52, tagHeight = 58, iconSize = 56;
+
+/// Writes the calendar's texts in the language of the moment each time it opens: it is made before
+/// any language is read.
+class CalendarTexts : public engine::Component {
+public:
+    std::vector<std::pair<Ref<ui::Label>, std::string>> labels;
+
+    void onEnable() override {
+        for (auto& [label, key] : labels) {
+            auto* l = label.tryGet();
+            if (!l) continue;
+            try {
+                l->text = PoolObject::localizedText.Text(key);
+            } catch (const std::exception&) {
+                engine::reportMissing("text", key);
+            }
+        }
+    }
+};
+
+/// The texts of the calendar being built.
+CalendarTexts* texts = nullptr;
+
+void translate(ui::Label& label, const char* key) {
+    if (texts) texts->labels.emplace_back(label, key);
+}
 
 ui::Image& image(Object& parent, const std::string& name, const std::string& sprite, bool sliced = false) {
     auto& i = widgets::addImage(parent, name, sprite);
@@ -114,7 +140,7 @@ Object& buildDay(Object& content, int index, Vec2 at, Vec2 size) {
     take.takesTouches = false;
     widgets::stretch(take.object(), 14, 8, 14, 6);
     widgets::fitWithin(take);
-    take.object().add<shell::LocalizedText>("CalendarTake");
+    translate(take, "CalendarTake");
 
     // 4: taken: the tile in its gift's colour and the check
     auto& claimed = day.addChild("ClaimedState");
@@ -132,9 +158,10 @@ Object& buildDay(Object& content, int index, Vec2 at, Vec2 size) {
 
 Calendar buildCalendar(Object& canvas, DailyRewardManager& manager) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("Calendar");
+    auto& root = canvas.addChild("Daily gifts");
     widgets::stretch(root, 0, 0, 0, 0);
     root.setActive(false);
+    texts = &root.add<CalendarTexts>();
     Ref<Object> self(root);
     auto close = [self] {
         if (auto* r = self.tryGet()) r->setActive(false);
@@ -147,9 +174,8 @@ Calendar buildCalendar(Object& canvas, DailyRewardManager& manager) {
     dimButton.pressedScale = 1;
     dimButton.onClick.add(close);
 
-    // Made before the language is read: the texts take their language as they start.
     auto sheet = widgets::panel(root, {.title = " ", .onClose = close, .sprig = true});
-    sheet.title->object().add<shell::LocalizedText>("CalendarTitle");
+    translate(*sheet.title, "CalendarTitle");
     sheet.root->name = "Panel";
     widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, sheetSize);
     sheet.root->add<DailyRewardPanel>();
@@ -180,16 +206,19 @@ Calendar buildCalendar(Object& canvas, DailyRewardManager& manager) {
     auto& fern = image(last, "Fern", "ui/fern");
     widgets::place(fern.object(), {0.5f, 1}, {0, -40}, {220, 220});
     auto& thanks = widgets::addLabel(last, "Text", "", t.heading);
-    thanks.object().add<shell::LocalizedText>("CalendarDone");
+    translate(thanks, "CalendarDone");
     thanks.takesTouches = false;
     widgets::place(thanks.object(), {0.5f, 0}, {0, 150}, {width - 80, 200});
     widgets::fitWithin(thanks);
-    auto ok = widgets::pillButton(last, {.text = " ", .width = 320, .onClick = close});
+    auto ok = widgets::pillButton(last, {.text = "Lovely", .width = 320, .onClick = close});
     ok.root->name = "Done";
-    ok.label->object().add<shell::LocalizedText>("CalendarDoneButton");
+    // Its label is written later, in the language of the day: it takes the whole pill.
+    widgets::stretch(ok.label->object(), t.labelInset, 18, t.labelInset, 6);
+    translate(*ok.label, "CalendarDoneButton");
     widgets::place(*ok.root, {0.5f, 0}, {0, 24}, ok.rect->sizeDelta);
     last.setActive(false);
     buttons.lastPanel = last;
+    texts = nullptr;
     return {root, last};
 }
 
