@@ -22,20 +22,23 @@ std::int64_t counterOf(const std::string& counter) {
 } // namespace
 
 void AchivmentImageController::start() {
-    // Each tier shows the picture of the item it gives.
-    const auto& tables = items::ItemTables::shared();
-    for (const auto& tier : AchivmentManager::Tiers()) {
-        if (dict.contains(tier.name)) continue;
-        const auto* item = tables.item(tier.reward);
-        if (!item || item->picture.empty()) continue;
-        try {
-            if (auto sprite = engine::render::assets().sprite(item->picture)) dict[tier.name] = sprite;
-        } catch (const std::exception& e) {
-            logger.debug("no picture for {}: {}", tier.name, e.what());
-        }
-    }
     const auto& tiers = AchivmentManager::Tiers();
     for (std::size_t k = 0; k < tiers.size(); ++k) seen_[k] = counterOf(tiers[k].counter);
+}
+
+engine::render::SpritePtr AchivmentImageController::picture(const std::string& name) {
+    if (auto found = dict.find(name); found != dict.end()) return found->second;
+    // Each tier shows the picture of the item it gives, read the first time it is shown.
+    engine::render::SpritePtr sprite;
+    try {
+        const auto* tier = AchivmentManager::tierNamed(name);
+        const auto* item = tier ? items::ItemTables::shared().item(tier->reward) : nullptr;
+        if (item && !item->picture.empty()) sprite = engine::render::assets().sprite(item->picture);
+    } catch (const std::exception& e) {
+        logger.debug("no picture for {}: {}", name, e.what());
+    }
+    dict[name] = sprite;
+    return sprite;
 }
 
 void AchivmentImageController::onEnable() {
@@ -65,7 +68,5 @@ void AchivmentImageController::CheckAndUnlockAchievement(std::int64_t& lastSeen,
     if (value > threshold || store().getInt("FirstIn", 0) <= 1 || share < 0.75) return;
     auto* board = PoolObject::alertTabloStatic.tryGet();
     if (!board) return;
-    auto picture = dict.find(name);
-    board->AchiveAnimation(picture != dict.end() ? picture->second : nullptr, static_cast<float>(value),
-                           static_cast<float>(threshold));
+    board->AchiveAnimation(picture(name), static_cast<float>(value), static_cast<float>(threshold));
 }

@@ -23,7 +23,7 @@ public:
     inline static bool check = false; ///< a tier was reached since the watcher last looked
 
     engine::Ref<engine::Object> Achive; ///< the HUD's achievement badge
-    /// The picture of each tier, by its name; a tier without one shows its popup without a picture.
+    /// The pictures of the tiers shown so far, by name: the picture of the item each gives.
     std::map<std::string, engine::render::SpritePtr> dict;
 
     void start() override;
@@ -36,6 +36,8 @@ public:
     void CheckAndUnlockAchievement(std::int64_t& lastSeen, const std::string& name,
                                    const std::string& counter, int threshold);
 
+    /// The tier's picture; none for a tier whose item has none.
+    engine::render::SpritePtr picture(const std::string& name);
     /// The last value seen of tier `k`'s counter.
     std::int64_t lastSeen(std::size_t k) const { return seen_[k]; }
 
