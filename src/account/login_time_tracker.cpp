@@ -26,3 +26,6 @@ void LoginTimeTracker::TrackAd(const std::string& key) { trackerLog.debug("ad {}
 void LoginTimeTracker::TrackAdWatched(const std::string& key) { trackerLog.debug("adwatched {}", key); }
 
 void LoginTimeTracker::TrackCloth(const std::string& cloth) { trackerLog.debug("cloth {}", cloth); }
+void LoginTimeTracker::TrackAchivment(const std::string& id) { trackerLog.debug("achivments {}", id); }
+
+void LoginTimeTracker::TrackRewardDay(const std::string& day) { trackerLog.debug("reward {}", day); }

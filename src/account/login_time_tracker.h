@@ -21,4 +21,8 @@ public:
     static void TrackCloth(const std::string& cloth);
     /// "dailytask": a daily task claimed, by its key ("task_17").
     static void TrackDailyTask(const std::string& key);
+    /// "achivments": an achievement claimed, by the id its entry gives.
+    static void TrackAchivment(const std::string& id);
+    /// "reward": a day of the daily calendar claimed, by its index ("0" … "6").
+    static void TrackRewardDay(const std::string& day);
 };

@@ -9,6 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "placement/buy_animation.h"
+#include "progress/achivment_image_controller.h"
+#include "progress/daily_reward.h"
+#include "scenes/achievements.h"
+#include "scenes/calendar.h"
 #include "scenes/curtain.h"
 #include "scenes/hud.h"
 #include "scenes/jump_menu.h"
@@ -118,6 +122,12 @@ void buildBootstrap(engine::Scene& scene) {
     JumpMenu jump = buildJumpMenu(menus, hud.root);
     Settings settings = buildSettings(menus, musicVolume, effectsVolume, hud.root);
     TaskCard taskCard = buildTaskCard(menus, hud.root);
+    // The achievements' watcher and the calendar's record live with the HUD, across the locations.
+    auto& watcher = hud.root->add<AchivmentImageController>();
+    watcher.Achive = hud.achievementBadge;
+    auto& gifts = hud.root->add<DailyRewardManager>();
+    gifts.openRewardPanelButton = hud.calendarButton;
+    Calendar calendar = buildCalendar(menus, gifts);
     auto& toast = buildToast(scene);
     auto& curtain = buildCurtain(scene);
 
@@ -136,6 +146,15 @@ void buildBootstrap(engine::Scene& scene) {
             if (auto* h = hudRoot.tryGet()) h->setActive(false);
             openTaskCard(taskCard);
         });
+        Ref<Object> menusRef(menus);
+        auto& achievementsButton = hud.achievementsButton->get<engine::ui::Button>();
+        achievementsButton.onClick.add(achievementsButton, [menusRef, hudRoot] {
+            if (auto* m = menusRef.tryGet()) openAchievements(*m, hudRoot);
+        });
+        auto& calendarButton = hud.calendarButton->get<engine::ui::Button>();
+        calendarButton.onClick.add(calendarButton, [calendar] {
+            if (auto* c = calendar.root.tryGet()) c->setActive(true);
+        });
     }
 
     // The registries.
@@ -146,6 +165,7 @@ void buildBootstrap(engine::Scene& scene) {
     registry.JumpMenueButton = hud.mapButton;
     registry.StoreMenue = hud.storeMenu;
     registry.AchivementFavicon = hud.achievementBadge;
+    registry.AchiveImage = hud.achievementBadge;
     registry.BookFavicon = hud.bookBadge;
     // The reward requests are granted here, whatever scene sent them.
     registry.playAdd = services.add<PlayAdd>();

@@ -1,6 +1,8 @@
 // The HUD's children are addressed by index from elsewhere, so their order is fixed:
 //
 //   0 Left        0 Coins (the counter)   1 Tasks (place: the day's task card)   2 Map (jump menu)
+//                 3 Achievements (with its badge)   4 Calendar (shown by the calendar once the first
+//                 run is over, while a gift is left)
 //   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot
 //   2 Later       hidden: the buttons of screens still to come
 //   3 Hide        clears the HUD for an unobstructed view
@@ -84,6 +86,16 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     hudButton(tasks, "Task", "hud/icon_tasks", topLeft, {edge, -edge - 100}, {});
     auto map = hudButton(left, "Map", "hud/icon_map", bottomLeft, {edge, edge}, actions.openJumpMenu, 136);
     h.mapButton = map.root;
+    // Down the left edge, under the task's place.
+    auto achievements =
+        hudButton(left, "Achievements", "hud/icon_achievements", topLeft, {edge, -edge - 100 - step}, {});
+    h.achievementsButton = achievements.root;
+    h.achievementBadge = widgets::badge(*achievements.root, widgets::BadgeKind::Dot).root;
+    h.achievementBadge->setActive(false);
+    auto calendar =
+        hudButton(left, "Calendar", "hud/icon_calendar", topLeft, {edge, -edge - 100 - 2 * step}, {});
+    calendar.root->setActive(false);
+    h.calendarButton = calendar.root;
 
     // 1: the right edge
     auto& right = group(hud, "Right");
@@ -99,11 +111,9 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     // 2: the buttons of the screens still to come
     auto& later = group(hud, "Later");
     float y = edge + 160;
-    for (const char* name : {"Achievements", "Plus", "Season2048", "AdventCalendar", "ToyMachine",
-                             "FlowerCare", "Book", "StoreClothes", "News"}) {
+    for (const char* name : {"Plus", "Season2048", "AdventCalendar", "ToyMachine", "FlowerCare", "Book",
+                             "StoreClothes", "News"}) {
         auto b = hudButton(later, name, "ui/icon_back", bottomLeft, {edge, y}, {});
-        if (std::string_view(name) == "Achievements")
-            h.achievementBadge = widgets::badge(*b.root, widgets::BadgeKind::Dot).root;
         if (std::string_view(name) == "Book")
             h.bookBadge = widgets::badge(*b.root, widgets::BadgeKind::Dot).root;
         y += step;

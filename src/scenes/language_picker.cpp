@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "platform/store.h"
+#include "progress/daily_reward.h"
 #include "shell/btn_switch_lang.h"
 #include "shell/localization_manager.h"
 #include "shell/stat.h"
@@ -38,6 +39,8 @@ private:
         engine::host().store().setInt("FirstIn", 2);
         if (picker) picker->setActive(false);
         if (Stat::panels) Stat::panels->setActive(true);
+        // The calendar's first gift waits for the player as the game begins.
+        if (auto* gifts = DailyRewardManager::Instance.tryGet()) gifts->LoadFromTask();
     }
 };
 

@@ -223,13 +223,7 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
     background.addChild("ForSale");
 
     // 1: the picture's frame, in the table's units, drawn smaller.
-    auto& frame = card.addChild("Frame");
-    float wellBottom = tagBottom + tagHeight + 4 + nameHeight;
-    float wellHeight = t.cardSize.y - wellBottom - side;
-    widgets::place(frame, {0.5f, 0}, {0, wellBottom + (wellHeight - frameUnits.y) * 0.5f}, frameUnits);
-    float scale = std::min((t.cardSize.x - 2 * side) / frameUnits.x, wellHeight / frameUnits.y);
-    frame.localScale = {scale, scale, 1};
-    auto& picture = addWellAndPicture(frame);
+    auto& picture = buildCardFrame(card, tagBottom + tagHeight + 4 + nameHeight);
     auto& reader = picture.object().add<CardPicture>();
     reader.picture = item.picture;
     reader.viewport = viewport;
@@ -424,6 +418,16 @@ Favicon buildFavicon(Object& parent, const char* name, Vec2 at, const std::strin
     widgets::fitWithin(label);
     holder.addChild("Spare");
     return {picture, label};
+}
+
+ui::Image& buildCardFrame(Object& card, float wellBottom) {
+    const auto& t = widgets::theme();
+    auto& frame = card.addChild("Frame");
+    float wellHeight = t.cardSize.y - wellBottom - side;
+    widgets::place(frame, {0.5f, 0}, {0, wellBottom + (wellHeight - frameUnits.y) * 0.5f}, frameUnits);
+    float scale = std::min((t.cardSize.x - 2 * side) / frameUnits.x, wellHeight / frameUnits.y);
+    frame.localScale = {scale, scale, 1};
+    return addWellAndPicture(frame);
 }
 
 Vec2 storeCardNameBox() { return {widgets::theme().cardSize.x - 2 * side + 8, nameHeight}; }

@@ -47,6 +47,10 @@ Favicon buildFavicon(engine::Object& parent, const char* name, engine::Vec2 at, 
 /// "Back" and "Coins/Amount").
 engine::Object& buildWayBack(engine::Object& parent, std::function<void()> back);
 
+/// A card's picture frame ("Frame": the paper well in the interface image table's units, drawn
+/// smaller), filling the card from `wellBottom` to near its top; returns the picture to set.
+engine::ui::Image& buildCardFrame(engine::Object& card, float wellBottom);
+
 /// The box a store card lays its item's name out in, and the name's style at its largest.
 engine::Vec2 storeCardNameBox();
 engine::text::Style storeCardNameStyle();

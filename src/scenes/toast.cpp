@@ -45,6 +45,9 @@ AlertTablo& buildToast(engine::Scene& scene) {
     // 1: the achievement popup
     auto& popup = board.addChild("Achievement");
     widgets::place(popup, {0.5f, 1}, {0, -toastTop}, {760, 300});
+    // It rests on the toast's place: held by the point that lies as high above its lower edge as the
+    // toast's middle lies above the toast's, so that the two stand on the same line, all on screen.
+    ui::Rect::of(popup).pivot = {0.5f, 55.0f / 300.0f};
     auto& sheet = popup.add<ui::Image>();
     sheet.setSprite(engine::render::assets().sprite("ui/panel"));
     sheet.type = ui::Image::Type::Sliced;
@@ -57,6 +60,8 @@ AlertTablo& buildToast(engine::Scene& scene) {
     auto& track = widgets::addImage(popup, "Bar", "ui/slider_track");
     widgets::place(track.object(), {1, 0}, {-40, 60}, {420, 60});
     auto& bar = track.object().add<ui::Scrollbar>();
+    bar.direction = ui::Direction::LeftToRight;
+    bar.interactable = false;
     auto& handle = widgets::addImage(track.object(), "Fill", "ui/slider_fill");
     widgets::stretch(handle.object(), 0, 0, 0, 0);
     bar.handle = &ui::Rect::of(handle.object());

@@ -1,0 +1,197 @@
+// The seven-day calendar: its stored record, the days' states as the dates go by, and the panel driven
+// by its day buttons, across restarts and missed days.
+#include "../shell/shell_fixture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "items/item_list.h"
+#include "platform/clock.h"
+#include "platform/store.h"
+#include "progress/daily_reward.h"
+#include "scenes/calendar.h"
+#include "shell/localization_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ui = engine::ui;
+using platform::Ticks;
+using platform::ticks::perDay;
+using platform::ticks::perHour;
+using shell::testing::ShellHost;
+
+Ticks date(int y, int m, int d, int h = 0, int min = 0) { return *platform::fromCivil(y, m, d, h, min); }
+
+std::string states(const DailyRewardData& data, Ticks nowUtc) {
+    std::string out;
+    for (int i = 0; i < DailyRewardData::TotalDays; ++i)
+        out += "LOC"[static_cast<int>(data.GetRewardState(i, nowUtc))];
+    return out;
+}
+
+TEST(CalendarRecord, ReadsItsStoredText) {
+    const Ticks today = date(2026, 5, 1);
+    struct Case {
+        const char* text;
+        bool record;
+        Ticks first;
+        const char* claimed; ///< as it is written back
+    } cases[] = {
+        {"2025-03-03|0000000", true, date(2025, 3, 3), "2025-03-03|0000000"},
+        {"2025-03-03|11", true, date(2025, 3, 3), "2025-03-03|1100000"},
+        {"2025-03-03|1x1", true, date(2025, 3, 3), "2025-03-03|1010000"},
+        {"2025-03-03|111111111", true, date(2025, 3, 3), "2025-03-03|1111111"},
+        // A date that cannot be read begins today; the claims are kept.
+        {"the third of March|1100000", true, today, "2026-05-01|1100000"},
+        {"", false, 0, ""},
+        {"2025-03-03", false, 0, ""},
+        {"2025-03-03|11|00", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto data = DailyRewardData::FromString(c.text, today + 15 * perHour);
+        ASSERT_EQ(data.has_value(), c.record) << c.text;
+        if (!data) continue;
+        EXPECT_EQ(data->firstLoginDate, c.first) << c.text;
+        EXPECT_EQ(data->ToSaveString(), c.claimed) << c.text;
+    }
+}
+
+TEST(CalendarRecord, EachDayOpensOnItsDateAndAMissedDayWaits) {
+    DailyRewardData data{date(2025, 3, 3), {true, false, false, false, false, false, false}};
+    struct Case {
+        Ticks nowUtc;
+        const char* states; ///< L locked, O open to claim, C claimed
+    } cases[] = {
+        {date(2025, 3, 3, 9), "CLLLLLL"},  {date(2025, 3, 4, 0, 1), "COLLLLL"},
+        {date(2025, 3, 8, 12), "COOOOOL"}, {date(2025, 3, 9, 12), "COOOOOO"},
+        {date(2025, 4, 20), "COOOOOO"},    {date(2025, 3, 2, 23), "CLLLLLL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(states(data, c.nowUtc), c.states) << platform::formatStamp(c.nowUtc);
+
+    // Only an open day can be claimed.
+    data.Claim(3, date(2025, 3, 4));
+    data.Claim(1, date(2025, 3, 4));
+    data.Claim(0, date(2025, 3, 4));
+    EXPECT_EQ(data.ToSaveString(), "2025-03-03|1100000");
+    EXPECT_EQ(DailyRewardData::TimeUntilNextReward(date(2025, 3, 4, 23, 59)),
+              60 * platform::ticks::perSecond);
+}
+
+/// The calendar in a scene of its own, as the bootstrap makes it: the manager with its open button, and
+/// the panel. `restart` makes it again from what was stored, as a new start of the game does.
+struct Calendar : ::testing::Test {
+    ShellHost game;
+    engine::Object* openButton = nullptr;
+    scenes::Calendar calendar;
+
+    void SetUp() override {
+        for (const char* folder : {"items", "art", "Localization"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
+                                                      game.data / folder);
+        platform::clock().simulate(date(2026, 3, 3, 10));
+        store().setInt("FirstIn", 2);
+        store().setInt("Money", 100);
+        store().setString("allIndexOfBuyedProduct", "I100");
+    }
+    void TearDown() override { platform::clock().useSystemTime(); }
+    platform::Store& store() { return game.host->store(); }
+
+    void restart() {
+        game.show([this](engine::Scene& s) {
+            auto& translator = s.create("Translator");
+            translator.tag = shell::LocalizationManager::Tag;
+            translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+            auto& canvas = s.create("Canvas");
+            canvas.add<ui::Canvas>();
+            auto& button = canvas.addChild("Calendar");
+            button.add<ui::Button>();
+            button.setActive(false);
+            openButton = &button;
+            auto& manager = s.create("Gifts").add<DailyRewardManager>();
+            manager.openRewardPanelButton = button;
+            calendar = scenes::buildCalendar(canvas, manager);
+            engine::Ref<engine::Object> root = calendar.root;
+            button.get<ui::Button>().onClick.add([root] { root->setActive(true); });
+        });
+    }
+    void later(Ticks by) { platform::clock().advance(by); }
+    /// Opens the calendar with its button and presses day `n`'s button, twice.
+    void claim(int n) {
+        ASSERT_TRUE(openButton->activeSelf());
+        openButton->get<ui::Button>().click();
+        game.frames();
+        auto& day = calendar.root->findPath("Panel/Content/Day" + std::to_string(n))->get<ui::Button>();
+        day.click();
+        day.click();
+        game.frames();
+    }
+    std::string stored() { return store().getString("daily_reward_data"); }
+    bool owns(int id) { return items::ItemList(store().getString("allIndexOfBuyedProduct")).contains(id); }
+};
+
+TEST_F(Calendar, PaysEachOfItsSevenDaysOnceAcrossRestartsAndMissedDays) {
+    restart();
+    EXPECT_EQ(stored(), "2026-03-03|0000000");
+    claim(1);
+    EXPECT_TRUE(owns(107));
+    EXPECT_FALSE(calendar.root->activeSelf()) << "a day's gift closes the panel";
+    claim(2); // not yet open
+    EXPECT_EQ(store().getInt("Money"), 100);
+
+    later(3 * perDay);
+    restart();
+    claim(2);
+    claim(2);
+    EXPECT_EQ(store().getInt("Money"), 1600) << "day 2 pays 1500 once";
+    claim(4);
+    EXPECT_TRUE(owns(1676));
+    EXPECT_FALSE(owns(1456)) << "a missed day waits";
+    EXPECT_EQ(stored(), "2026-03-03|1101000");
+
+    later(20 * perDay);
+    restart();
+    for (int n : {3, 5, 6}) claim(n);
+    EXPECT_TRUE(owns(1456) && owns(2311) && owns(2476));
+    claim(7);
+    EXPECT_TRUE(owns(2487) && owns(1311));
+    EXPECT_EQ(store().getInt("Token"), 30);
+    EXPECT_TRUE(calendar.lastPanel->activeSelf());
+    EXPECT_EQ(stored(), "2026-03-03|1111111");
+    EXPECT_FALSE(openButton->activeSelf()) << "all taken: the button goes";
+
+    restart();
+    EXPECT_FALSE(openButton->activeSelf());
+    EXPECT_EQ(store().getInt("Money"), 1600);
+    EXPECT_EQ(store().getInt("Token"), 30);
+}
+
+TEST_F(Calendar, AnUnreadableDateCountsAsTodayAndKeepsTheClaims) {
+    store().setString("daily_reward_data", "03/03/2026|1100000");
+    restart();
+    EXPECT_EQ(stored(), "2026-03-03|1100000") << "written back with today's date";
+    claim(1);
+    claim(2);
+    EXPECT_FALSE(owns(107));
+    EXPECT_EQ(store().getInt("Money"), 100);
+    later(2 * perDay);
+    restart();
+    claim(3);
+    EXPECT_TRUE(owns(1456));
+    EXPECT_EQ(store().getInt("Money"), 100);
+}
+
+TEST_F(Calendar, WaitsForTheFirstRunToEndAndThenOpensItself) {
+    store().setInt("FirstIn", 1);
+    restart();
+    EXPECT_FALSE(store().has("daily_reward_data"));
+    EXPECT_FALSE(openButton->activeSelf());
+    store().setInt("FirstIn", 2);
+    DailyRewardManager::Instance->LoadFromTask();
+    game.frames();
+    EXPECT_TRUE(openButton->activeSelf());
+    EXPECT_TRUE(calendar.root->activeSelf());
+    EXPECT_EQ(stored(), "2026-03-03|0000000");
+}
+
+} // namespace
