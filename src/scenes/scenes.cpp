@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/blender_game.h"
 #include "scenes/home_startup.h"
 #include "scenes/location.h"
 #include "scenes/pots_game.h"
@@ -19,6 +20,7 @@ void registerAll(engine::World& world) {
     world.addScene("SceneTent", [](engine::Scene& s) { buildLocation(s, 4); });
     world.addScene(storeScene, buildStoreScene);
     world.addScene(potsScene, buildPotsGame);
+    world.addScene(blenderScene, buildBlenderGame);
 }
 
 } // namespace scenes
