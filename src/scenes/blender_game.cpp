@@ -117,8 +117,11 @@ engine::anim::Clip squash(const char* name, float strength) {
 engine::anim::Clip wobble(const char* name, float degrees) {
     engine::anim::Clip clip(name);
     clip.length(0.4f);
-    for (auto [t, r] : {std::pair{0.0f, 0.0f}, {0.08f, degrees}, {0.18f, -degrees * 0.8f},
-                        {0.28f, degrees * 0.4f}, {0.4f, 0.0f}})
+    for (auto [t, r] : {std::pair{0.0f, 0.0f},
+                        {0.08f, degrees},
+                        {0.18f, -degrees * 0.8f},
+                        {0.28f, degrees * 0.4f},
+                        {0.4f, 0.0f}})
         clip.key("", Property::Rotation, Key{t, r, {}, true, true});
     return clip;
 }
@@ -127,8 +130,11 @@ engine::anim::Clip wobble(const char* name, float degrees) {
 engine::anim::Clip rattle() {
     engine::anim::Clip clip("Blend");
     clip.length(0.24f).loop(engine::anim::Loop::Loop);
-    for (auto [t, r, x] : {std::tuple{0.0f, 0.0f, 0.0f}, {0.06f, 1.2f, 0.03f}, {0.12f, 0.0f, 0.0f},
-                           {0.18f, -1.2f, -0.03f}, {0.24f, 0.0f, 0.0f}}) {
+    for (auto [t, r, x] : {std::tuple{0.0f, 0.0f, 0.0f},
+                           {0.06f, 1.2f, 0.03f},
+                           {0.12f, 0.0f, 0.0f},
+                           {0.18f, -1.2f, -0.03f},
+                           {0.24f, 0.0f, 0.0f}}) {
         clip.key("", Property::Rotation, Key{t, r, {}, true, true});
         clip.key("", Property::PositionX, Key{t, jarAt.x + x, {}, true, true});
     }
@@ -196,8 +202,13 @@ Jar buildJar(Object& root) {
     logic._ice = liquidPicture("_ice", "in_ice", 2);
 
     // The berries float on the liquid, spread across the jar.
-    constexpr std::array<Vec2, blender::berryCount> berryIn{
-        {{-0.62f, 1.55f}, {-0.2f, 1.42f}, {0.25f, 1.6f}, {0.62f, 1.45f}, {-0.42f, 1.92f}, {0.05f, 1.86f}, {0.45f, 1.95f}}};
+    constexpr std::array<Vec2, blender::berryCount> berryIn{{{-0.62f, 1.55f},
+                                                             {-0.2f, 1.42f},
+                                                             {0.25f, 1.6f},
+                                                             {0.62f, 1.45f},
+                                                             {-0.42f, 1.92f},
+                                                             {0.05f, 1.86f},
+                                                             {0.45f, 1.95f}}};
     for (int n = 1; n <= blender::berryCount; ++n) {
         auto& b = sprite(jar, "Berry " + std::to_string(n), "berry_" + std::to_string(n),
                          berryIn[static_cast<std::size_t>(n - 1)], jarBackOrder + 3);
@@ -207,16 +218,19 @@ Jar buildJar(Object& root) {
     }
 
     for (int k = 0; k < 8; ++k) {
-        auto& f = sprite(jar, "Swirl " + std::to_string(k), "swirl_" + std::to_string(k), {0, 0}, jarBackOrder + 4);
+        auto& f =
+            sprite(jar, "Swirl " + std::to_string(k), "swirl_" + std::to_string(k), {0, 0}, jarBackOrder + 4);
         f.setActive(false);
         animation.liquid.emplace_back(f);
     }
     for (int k = 0; k < 3; ++k) {
-        auto& f = sprite(jar, "Blades " + std::to_string(k), "blades_" + std::to_string(k), {0, 0}, jarBackOrder + 5);
+        auto& f = sprite(jar, "Blades " + std::to_string(k), "blades_" + std::to_string(k), {0, 0},
+                         jarBackOrder + 5);
         f.setActive(k == 0);
         animation.blender.emplace_back(f);
     }
-    for (auto* o : {&logic._milk, &logic._milkice, &logic._yogurt, &logic._yogurtice, &logic._matcha, &logic._ice})
+    for (auto* o :
+         {&logic._milk, &logic._milkice, &logic._yogurt, &logic._yogurtice, &logic._matcha, &logic._ice})
         animation.ingrid.push_back(*o);
     for (auto& b : logic._berries) animation.ingrid.push_back(b);
     sprite(jar, "Glass", "jar", {0, 0}, jarOrder);
@@ -250,7 +264,8 @@ RecipeBlender& buildCard(Object& root) {
         for (int n = 1; n <= blender::ice; ++n) {
             std::string what = blender::nameOf(n);
             auto& pic = sprite(row, what, "icon_" + what, {-0.35f, 0}, cardOrder + 2);
-            auto& tick = sprite(pic, "Tick", "tick", {0.95f, 0}, cardOrder + 3);
+            pic.localScale = {0.72f, 0.72f, 1};
+            auto& tick = sprite(pic, "Tick", "tick", {1.45f, 0}, cardOrder + 3);
             tick.setActive(false);
             pic.setActive(false);
         }
@@ -268,7 +283,6 @@ YogurtResca& buildBar(Object& root) {
     resca.bar = zones;
     return resca;
 }
-
 
 // ---- the canvas -----------------------------------------------------------------------------------
 
@@ -334,7 +348,7 @@ Object& buildBetweenPanel(Object& canvas, YogurtRatingSistem& rating, YogurtMone
     auto& left = content.addChild("Drink");
     auto& lr = widgets::stretch(left, 0, t.pillHeight + t.gap * 2, 0, 0);
     lr.anchorMax.x = 0.42f;
-    rating.transSlot = drinkSlot(left, "Slot", 300, 230, 48);
+    rating.transSlot = drinkSlot(left, "Slot", 320, 160, 40);
     auto& words = widgets::addLabel(content, "Rating", " ", t.heading);
     auto& wr = widgets::stretch(words.object(), 0, t.pillHeight + t.gap * 2 + 120, 10, 10);
     wr.anchorMin.x = 0.42f;
@@ -378,7 +392,8 @@ PayoutPanel buildFinalPanel(Object& canvas, const ExitButton& exit, YogurtRating
                                                [](MoneySuccessGame& m) {
                                                    m.MoneyAddx1();
                                                    YogurtMoneyController::OutGame();
-                                                   if (auto* r = m.object().find<SwitchZone>()) r->CameraMove(-1);
+                                                   if (auto* r = m.object().find<SwitchZone>())
+                                                       r->CameraMove(-1);
                                                },
                                            .onDouble =
                                                [](MoneySuccessGame& m) {
@@ -393,7 +408,8 @@ PayoutPanel buildFinalPanel(Object& canvas, const ExitButton& exit, YogurtRating
     layout.spacing = 8;
     layout.childAlignment = engine::ui::Alignment::MiddleCenter;
     for (int k = 0; k < blender::drinksPerPlay; ++k)
-        rating.finalSlots[static_cast<std::size_t>(k)] = drinkSlot(row, "Drink " + std::to_string(k + 1), 176, 140, 30);
+        rating.finalSlots[static_cast<std::size_t>(k)] =
+            drinkSlot(row, "Drink " + std::to_string(k + 1), 176, 140, 30);
     auto labelOf = [](const Ref<engine::ui::Button>& b) -> Ref<engine::ui::Label> {
         auto* o = b.tryGet();
         if (!o) return {};

@@ -19,8 +19,8 @@ public:
 
     inline static int index = 1; ///< the drink's colour: its recipe + 1
 
-    static constexpr float step = 0.1f;    ///< between frames
-    static constexpr float seconds = 5.0f; ///< of blending
+    static constexpr float step = 0.1f;     ///< between frames
+    static constexpr float seconds = 5.0f;  ///< of blending
     static constexpr int restingLiquid = 4; ///< the liquid's frame once blended
 
     /// The drink colours, by recipe + 1.

@@ -63,7 +63,8 @@ void BlenderLogic::update() {
 
 void BlenderLogic::placeBerries() {
     // Tall bases float the berries a little higher.
-    bool low = base_ == blender::Base::Milk || base_ == blender::Base::Yogurt || base_ == blender::Base::MilkMatcha;
+    bool low =
+        base_ == blender::Base::Milk || base_ == blender::Base::Yogurt || base_ == blender::Base::MilkMatcha;
     if (placed_ && lifted_ == !low) return;
     placed_ = true;
     lifted_ = !low;

@@ -160,7 +160,8 @@ std::vector<int> unlockedFrom(std::string_view list) {
         while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
         int n = 0;
         auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), n);
-        if (err == std::errc() && end == word.data() + word.size() && n >= 0 && n < recipeCount) out.push_back(n);
+        if (err == std::errc() && end == word.data() + word.size() && n >= 0 && n < recipeCount)
+            out.push_back(n);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
     }
@@ -174,8 +175,7 @@ int drawRecipe(const std::vector<int>& unlocked, const std::array<int, historySi
     std::set<int> different(unlocked.begin(), unlocked.end());
     std::vector<int> open;
     for (int n : unlocked)
-        if (different.size() <= historySize ||
-            std::find(history.begin(), history.end(), n) == history.end())
+        if (different.size() <= historySize || std::find(history.begin(), history.end(), n) == history.end())
             open.push_back(n);
     return open[static_cast<std::size_t>(random.range(0, static_cast<int>(open.size())))];
 }

@@ -67,7 +67,8 @@ void RecipeBlender::CreateList() {
             pic->setActive(false);
         }
         if (row < static_cast<int>(r.size()))
-            if (auto* pic = line.findChild(blender::nameOf(r[static_cast<std::size_t>(row)]))) pic->setActive(true);
+            if (auto* pic = line.findChild(blender::nameOf(r[static_cast<std::size_t>(row)])))
+                pic->setActive(true);
     }
     namebool = blender::neededBase(index);
 }
@@ -75,7 +76,8 @@ void RecipeBlender::CreateList() {
 int RecipeBlender::GetRandomIndex() {
     auto unlocked = blender::unlockedFrom(prefs().getString("AllCocktail", "0,1,2,3,4"));
     std::array<int, blender::historySize> history{};
-    for (int k = 0; k < blender::historySize; ++k) history[static_cast<std::size_t>(k)] = prefs().getInt(historyKey + std::to_string(k), 0);
+    for (int k = 0; k < blender::historySize; ++k)
+        history[static_cast<std::size_t>(k)] = prefs().getInt(historyKey + std::to_string(k), 0);
     int drawn = blender::drawRecipe(unlocked, history, engine::random());
     for (int k = 0; k + 1 < blender::historySize; ++k)
         prefs().setInt(historyKey + std::to_string(k), history[static_cast<std::size_t>(k + 1)]);

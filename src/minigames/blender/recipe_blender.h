@@ -17,15 +17,15 @@ class TextMesh;
 /// one picture per ingredient, named by it ("milk", "3"), with a "Tick" child shown once it is in.
 class RecipeBlender : public engine::Component {
 public:
-    engine::Ref<engine::Object> StartButton;               ///< sprite and box collider
-    engine::Ref<engine::render::TextMesh> nameYogurt;       ///< the drink's name
-    std::vector<engine::Ref<engine::Object>> ingrid;        ///< controls switched on and off together
+    engine::Ref<engine::Object> StartButton;          ///< sprite and box collider
+    engine::Ref<engine::render::TextMesh> nameYogurt; ///< the drink's name
+    std::vector<engine::Ref<engine::Object>> ingrid;  ///< controls switched on and off together
     /// Entries of `ingrid` that stay off on the first drink until the blender lights them.
     int firstLocked = 3, lastLocked = 11;
 
-    inline static int index = 0;                    ///< the drink being made
-    inline static std::string namebool;             ///< the base it needs before its berries
-    inline static std::string veritificationRes;    ///< the blend so far: names, each followed by ","
+    inline static int index = 0;                 ///< the drink being made
+    inline static std::string namebool;          ///< the base it needs before its berries
+    inline static std::string veritificationRes; ///< the blend so far: names, each followed by ","
 
     bool checkRadey = false; ///< the blend changed: test it
 

@@ -23,17 +23,17 @@ class RecipeBlender;
 /// YogurtResca: the balance marker, a child of the play area's root.
 class YogurtResca : public engine::Component {
 public:
-    blender::BalanceBar bar;      ///< its zones, in the root's units
-    inline static int rate = 5;   ///< the marker's rating now, 1 to 5
-    float force = 0;              ///< where the marker is steered to, on x
-    engine::Vec3 startPosition{}; ///< where it rests between drinks
-    bool checkRand = false;       ///< a new drift is due
-    bool checkPos = false;        ///< in play
-    engine::Vec3 randomForce{};   ///< the drift now
+    blender::BalanceBar bar;          ///< its zones, in the root's units
+    inline static int rate = 5;       ///< the marker's rating now, 1 to 5
+    float force = 0;                  ///< where the marker is steered to, on x
+    engine::Vec3 startPosition{};     ///< where it rests between drinks
+    bool checkRand = false;           ///< a new drift is due
+    bool checkPos = false;            ///< in play
+    engine::Vec3 randomForce{};       ///< the drift now
     engine::Ref<engine::Object> hint; ///< the words on how to steer, shown while in play
 
-    static constexpr float steer = 0.25f;       ///< x per sixtieth of a second at full tilt
-    static constexpr float driftEvery = 1.5f;   ///< seconds between drifts
+    static constexpr float steer = 0.25f;     ///< x per sixtieth of a second at full tilt
+    static constexpr float driftEvery = 1.5f; ///< seconds between drifts
     static constexpr float firstDrift = 0.5f;
 
     void awake() override;
@@ -62,11 +62,11 @@ public:
     std::array<DrinkSlot, blender::drinksPerPlay> finalSlots; ///< the final panel's five drinks
     DrinkSlot transSlot;                                      ///< the between panel's drink
     std::array<engine::Ref<engine::Object>, blender::drinksPerPlay> coctailsFavicons; ///< drinks left
-    engine::Ref<engine::Object> succeedPanel;         ///< the final panel
-    engine::Ref<engine::Object> succeedPanelTransit;  ///< the between-drinks panel
-    engine::Ref<engine::ui::Label> transRating;       ///< the between panel's words
-    engine::Ref<engine::ui::Label> transCoins;        ///< its coins
-    engine::Ref<engine::ui::Label> finalTotal;        ///< the final panel's total
+    engine::Ref<engine::Object> succeedPanel;                                         ///< the final panel
+    engine::Ref<engine::Object> succeedPanelTransit;         ///< the between-drinks panel
+    engine::Ref<engine::ui::Label> transRating;              ///< the between panel's words
+    engine::Ref<engine::ui::Label> transCoins;               ///< its coins
+    engine::Ref<engine::ui::Label> finalTotal;               ///< the final panel's total
     engine::Ref<engine::ui::Label> finalSingle, finalDouble; ///< its payout buttons' words
     engine::Ref<YogurtResca> yogurtResca;
     engine::Ref<MoneySuccessGame> moneySuccessGame;
