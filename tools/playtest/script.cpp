@@ -60,6 +60,11 @@ nlohmann::json parseValue(const std::string& word, bool quoted) {
         }
     }
     if (word == "null") return nullptr;
+    // "1050..1150": any number from the first to the second, for `expect`.
+    if (auto dots = word.find(".."); dots != std::string::npos && dots > 0) {
+        auto from = parseValue(word.substr(0, dots), false), to = parseValue(word.substr(dots + 2), false);
+        if (from.is_number() && to.is_number()) return {{"from", from}, {"to", to}};
+    }
     return word;
 }
 

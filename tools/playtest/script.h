@@ -22,12 +22,16 @@ struct Command {
 std::optional<Command> parseLine(const std::string& line);
 
 /// A value as `set` and `expect` take it: a JSON number or string; a bare word that is no number
-/// counts as a string.
+/// counts as a string, except a range of two numbers "A..B", which `expect` matches by value.
 nlohmann::json parseValue(const std::string& word, bool quoted);
 
-/// Whether a stored value is the one a script expects: numbers by value, all else exactly.
+/// Whether a stored value is the one a script expects: numbers by value (or within a range), all else
+/// exactly.
 inline bool valuesMatch(const nlohmann::json& have, const nlohmann::json& want) {
     if (have.is_number() && want.is_number()) return have.get<double>() == want.get<double>();
+    if (want.is_object() && want.contains("from") && want.contains("to"))
+        return have.is_number() && have.get<double>() >= want["from"].get<double>() &&
+               have.get<double>() <= want["to"].get<double>();
     return have == want;
 }
 
