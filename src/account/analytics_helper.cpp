@@ -22,3 +22,14 @@ void AnalyticsHelper::EnsureAnalyticsInitialized() {
     analyticsLog.debug("analytics service unavailable in this build; no events are reported");
     isInitializing = false;
 }
+
+void AnalyticsHelper::TrackGameStart() {
+    if (!gateOpen()) return;
+    analyticsLog.debug("game start");
+}
+
+void AnalyticsHelper::TrackCustomEvent(const std::string& kind, const std::string& name,
+                                       const std::string& value) {
+    if (!gateOpen()) return;
+    analyticsLog.debug("{}: {} = {}", kind, name, value);
+}

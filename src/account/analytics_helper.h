@@ -4,6 +4,8 @@
 /// For everyone else every operation returns at once. This build has no analytics service, so an
 /// initialisation ends with the service unusable and leaves one debug line in the log.
 
+#include <string>
+
 /// AnalyticsHelper: the gate and initialisation of the analytics reports.
 class AnalyticsHelper {
 public:
@@ -19,6 +21,10 @@ public:
     static void Init();
     /// One initialisation attempt, unless the service is usable or an attempt is under way.
     static void EnsureAnalyticsInitialized();
+    /// Records the start of a game, for a player behind the gate.
+    static void TrackGameStart();
+    /// Records an event of the game's own: its kind, the name of its value and the value.
+    static void TrackCustomEvent(const std::string& kind, const std::string& name, const std::string& value);
     /// Whether this player's events are reported.
     static bool gateOpen();
 };

@@ -1,7 +1,8 @@
 #include "scenes/home_startup.h"
 
 #include "engine/ui/canvas.h"
-#include "scenes/language_picker.h"
+#include "scenes/comic_book.h"
+#include "scenes/first_run.h"
 #include "scenes/prompts.h"
 #include "seasons/last_season_table.h"
 #include "services/patreon_scroll.h"
@@ -18,10 +19,6 @@
 namespace scenes {
 
 namespace {
-
-/// How many panels the first run's overlay holds, and which of them is the language picker.
-constexpr int overlayPanels = 20;
-constexpr int pickerPanel = 7;
 
 engine::Object& canvas(engine::Scene& scene, const std::string& name, int order) {
     auto& root = scene.create(name);
@@ -54,8 +51,8 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
     controller.sceneObject2 = slot("After the comic");
     controller.sceneObject4 = slot("Regular 4");
     controller.sceneObject5 = slot("Regular 5");
-    auto& comic = slot("Comic");
-    comic.setActive(false);
+    // The comic book, over the HUD; the language picker opens it on the first run.
+    auto& comic = buildComicBook(scene);
     controller.sceneObject3 = comic;
 
     // The prompts and the supporters' list, over the HUD.
@@ -68,18 +65,9 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
 
     // The first run's overlay: above everything the scene shows; its panels start hidden.
     auto& overlay = canvas(scene, "Tutorial", engine::ui::Canvas::tutorialOrder);
-    made.overlay = overlay;
-    for (int i = 0; i < overlayPanels; ++i) {
-        if (i == pickerPanel) {
-            auto& picker = buildLanguagePicker(overlay);
-            controller.sceneObject1 = picker;
-            made.languagePicker = picker;
-            continue;
-        }
-        auto& panel = overlay.addChild("Panel " + std::to_string(i));
-        widgets::stretch(panel, 0, 0, 0, 0);
-        panel.setActive(false);
-    }
+    auto tour = buildHomeTour(overlay, controller, engine::Ref<engine::Object>(comic));
+    made.overlay = tour.panels;
+    made.languagePicker = tour.picker;
     return made;
 }
 

@@ -4,29 +4,35 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "platform/store.h"
-#include "progress/daily_reward.h"
 #include "shell/btn_switch_lang.h"
 #include "shell/localization_manager.h"
 #include "shell/stat.h"
+#include "story/tutor_game.h"
 #include "widgets/kit.h"
 
 namespace scenes {
 
 namespace {
 
-/// Keeps the HUD out of sight while the picker is up; the chosen language brings it back.
+/// Keeps the HUD out of sight while the picker is up. Once a language is chosen in this run the
+/// picker is past: a later load of the home leaves it hidden.
 class HudAwayWhileShown : public engine::Component {
 public:
     void onEnable() override {
+        if (TutorGame::Count != -1) {
+            object().setActive(false);
+            return;
+        }
         if (Stat::panels) Stat::panels->setActive(false);
     }
 };
 
-/// On a language button, after its `BtnSwitchLang`: once the language has taken, the first run is
-/// over, the picker goes and the HUD comes.
-class FinishFirstRun : public engine::Component {
+/// On a language button, after its `BtnSwitchLang`: once the language has taken, the picker goes and
+/// the comic book opens.
+class OpenBook : public engine::Component {
 public:
     engine::Ref<engine::Object> picker;
+    engine::Ref<engine::Object> book;
 
     void awake() override {
         if (auto* button = find<engine::ui::Button>()) button->onClick.add(*this, [this] { picked(); });
@@ -36,11 +42,9 @@ private:
     void picked() {
         // A language whose texts could not be read leaves the choice open.
         if (shell::LocalizationManager::StoredLanguage() != object().name) return;
-        engine::host().store().setInt("FirstIn", 2);
+        TutorGame::LaangChosed();
         if (picker) picker->setActive(false);
-        if (Stat::panels) Stat::panels->setActive(true);
-        // The calendar's first gift waits for the player as the game begins.
-        if (auto* gifts = DailyRewardManager::Instance.tryGet()) gifts->LoadFromTask();
+        if (book) book->setActive(true);
     }
 };
 
@@ -73,7 +77,7 @@ const std::vector<std::pair<std::string, std::string>>& pickerLanguages() {
     return languages;
 }
 
-engine::Object& buildLanguagePicker(engine::Object& parent) {
+engine::Object& buildLanguagePicker(engine::Object& parent, engine::Ref<engine::Object> book) {
     const auto& t = widgets::theme();
     auto& root = parent.addChild("Language picker");
     widgets::stretch(root, 0, 0, 0, 0);
@@ -127,7 +131,9 @@ engine::Object& buildLanguagePicker(engine::Object& parent) {
         pill.root->name = code;
         widgets::place(*pill.root, {0.5f, 0}, {x, 8}, pill.rect->sizeDelta);
         pill.root->add<shell::BtnSwitchLang>();
-        pill.root->add<FinishFirstRun>().picker = root;
+        auto& open = pill.root->add<OpenBook>();
+        open.picker = root;
+        open.book = book;
         x += pillWidth + pillGap;
     }
     return root;

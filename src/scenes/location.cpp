@@ -13,6 +13,7 @@
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
+#include "story/start_scene_position.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,6 +136,7 @@ void buildLocation(engine::Scene& scene, int location) {
     root.add<ChangeForLocationsOut>();
     auto& view = root.addChild("View");
     view.localPosition = {0, viewRest, 0};
+    if (location == 0) view.add<StartScenePosition>();
     auto& surface = view.addChild("Holder").addChild("Drag");
     // Not tagged "Collider": clearing the view for a look around locks the items, not the drag, and
     // every prompt or overlay that must stop the drag covers the screen.

@@ -16,6 +16,7 @@
 #include "items/seter_product_from_json.h"
 #include "items/store_panel_load.h"
 #include "platform/store.h"
+#include "scenes/first_run.h"
 #include "scenes/inventory.h"
 #include "scenes/store_panel.h"
 #include "shell/open_scene.h"
@@ -82,6 +83,10 @@ void buildStoreScene(engine::Scene& scene) {
     registry.FirstProductInStore = panel.firstCard;
     registry.StoreBuyButton = panel.buyButton;
     registry.canvasInvenatarStore = canvas;
+    // The first run's tour: its own overlay over the store.
+    auto& overlay = scene.create("Store Tutorial");
+    overlay.add<engine::ui::Canvas>().order = engine::ui::Canvas::tutorialOrder;
+    buildStoreTour(canvasObject, overlay, panel, registry);
     opener.store = panel.store;
     opener.inventar = inventory;
     // The location tabs, which the way in presses; the wardrobe's is not among them.

@@ -1,6 +1,9 @@
 #include "shell/pool_object.h"
 
+#include "engine/app/host.h"
 #include "platform/log.h"
+#include "platform/store.h"
+#include "story/tutor_game.h"
 
 namespace {
 const platform::Log poolLog{"PoolObject"};
@@ -77,4 +80,12 @@ void PoolObject::assignSounds(const Object& holder, bool withPageFlip) {
     if (sources.size() < wanted)
         poolLog.error("'{}' carries {} sound sources, {} are needed", holder.path(), sources.size(), wanted);
     for (std::size_t i = 0; i < wanted && i < sources.size(); ++i) *slots[i] = Ref<Source>(sources[i]);
+}
+
+void PoolObject::StopCouratineS() {
+    if (engine::host().store().getInt("FirstIn", 0) != 0) return;
+    if (TutorGame::Count == 5 || TutorGame::Count == 8)
+        TutorGame::checkS = true;
+    else
+        TutorGame::Play();
 }

@@ -92,6 +92,10 @@ public:
     /// Set by the tutorial: copy the scene fields again in the next frame.
     inline static bool update = false;
 
+    /// A control's hook into the first run's tour: only while "FirstIn" is 0; at the steps that wait
+    /// for a scene it asks the tour to wait, at the others it takes the step.
+    static void StopCouratineS();
+
     /// Copies every field filled at creation that is set.
     void InitiolizeObject();
 

@@ -37,8 +37,10 @@ PillButton pillButton(engine::Object& parent, const PillOptions& o) {
 
     PillButton p{root, rect, button, face, nullptr, nullptr};
     // The icon and the label as one block, centred; the label takes what is left when it is fitted.
+    // A pill of a given width without an icon keeps its whole inside for the label, so that a text
+    // set later (another language) has room.
     float inner = width - 2 * t.labelInset;
-    float block = std::min(inner, iconRoom + textWidth);
+    float block = o.width > 0 && iconSize == 0 ? inner : std::min(inner, iconRoom + textWidth);
     float left = t.labelInset + (inner - block) * 0.5f;
     if (iconSize > 0) {
         auto& icon = addImage(root, "Icon", o.icon);

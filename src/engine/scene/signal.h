@@ -1,9 +1,10 @@
 #pragma once
 /// A list of handlers to call when something happens: a click, a new value, a language change.
 ///
-/// Handlers run in the order they were added. A handler added with an owner ends with that component:
-/// once the owner is destroyed it is dropped, never called. An error that escapes a handler ends that
-/// handler only: it is recorded like any other uncaught error and the next handler still runs.
+/// Handlers run in the order they were added (one added first runs before the rest). A handler added with an
+/// owner ends with that component: once the owner is destroyed it is dropped, never called. An error that
+/// escapes a handler ends that handler only: it is recorded like any other uncaught error and the next
+/// handler still runs.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -28,6 +29,10 @@ public:
     /// A handler that ends with `owner`.
     void add(Component& owner, Handler handler) {
         handlers_.push_back({Ref<Component>(&owner), true, std::move(handler)});
+    }
+    /// A handler that ends with `owner` and runs before every other.
+    void addFirst(Component& owner, Handler handler) {
+        handlers_.insert(handlers_.begin(), {Ref<Component>(&owner), true, std::move(handler)});
     }
     void clear() { handlers_.clear(); }
     bool empty() const { return size() == 0; }
