@@ -222,7 +222,7 @@ Object& buildAgeScreen(Object& parent) {
                                             .width = 860});
     toggle.root->name = "Consent";
     toggle.label->object().add<shell::LocalizedText>("TutorAgeConsent");
-    widgets::place(*toggle.root, {0.5f, 0}, {0, 250}, toggle.rect->sizeDelta);
+    widgets::place(*toggle.root, {0.5f, 0}, {0, 160}, toggle.rect->sizeDelta);
     consent.click = toggle.switchImage->object();
     auto policy = widgets::pillButton(content, {.text = textOf("TutorAgePolicy"),
                                                 .look = widgets::PillLook::Paper,
@@ -232,7 +232,7 @@ Object& buildAgeScreen(Object& parent) {
                                                 }});
     policy.root->name = "Policy";
     policy.label->object().add<shell::LocalizedText>("TutorAgePolicy");
-    widgets::place(*policy.root, {0.5f, 0}, {-210, t.pillHeight * 0.5f + 8}, policy.rect->sizeDelta);
+    widgets::place(*policy.root, {0.5f, 0}, {-210, 10}, policy.rect->sizeDelta);
 
     Ref<Object> self(root);
     auto confirm =
@@ -246,7 +246,7 @@ Object& buildAgeScreen(Object& parent) {
                                       }});
     confirm.root->name = "Confirm";
     confirm.label->object().add<shell::LocalizedText>("TutorAgeConfirm");
-    widgets::place(*confirm.root, {0.5f, 0}, {210, t.pillHeight * 0.5f + 8}, confirm.rect->sizeDelta);
+    widgets::place(*confirm.root, {0.5f, 0}, {210, 10}, confirm.rect->sizeDelta);
     consent.next = confirm.button;
     return root;
 }

@@ -126,8 +126,16 @@ void TutorGame::pointHand(engine::Object& hand, const engine::Object& target) {
     auto& r = ui::Rect::of(hand);
     auto* frame = hand.parent() ? hand.parent()->find<ui::Rect>() : nullptr;
     engine::Vec2 origin = frame ? frame->worldRect().min : engine::Vec2{0, 0};
+    engine::Vec2 screen = frame ? frame->worldRect().size : engine::Vec2{0, 0};
+    engine::Vec2 at = rect->worldRect().center() - origin;
+    // From above and left of it; from the right, or from below, where the screen's edge is too near.
+    const float room = handReach + 80;
+    const float dx = at.x < room ? 1.0f : -1.0f;
+    const float dy = screen.y > 0 && at.y > screen.y - room ? -1.0f : 1.0f;
     r.anchorMin = r.anchorMax = {0, 0};
-    r.anchoredPosition = rect->worldRect().center() - origin + engine::Vec2{-100, 100};
+    r.anchoredPosition = at + engine::Vec2{dx, dy} * handReach;
+    // The picture points down and right; it is mirrored to point the other way.
+    hand.localScale = {-dx, dy, 1};
     hand.localPosition.z = 0;
 }
 
@@ -313,6 +321,7 @@ void TutorGame::update() {
             startPulse();
         } else if (Count == 19) {
             stopAllRoutines();
+            hideHand();
             setScale(LerpObject, 1);
             AnalyticsHelper::TrackCustomEvent("tutorial", "tutorial_id", "end");
         }

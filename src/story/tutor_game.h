@@ -41,6 +41,8 @@ public:
     /// How big the pulse swings, either way, and how long one swing lasts.
     static constexpr float pulseSwing = 0.05f;
     static constexpr float pulseSeconds = 0.5f;
+    /// How far from its target's middle a pointing hand rests, along each axis.
+    static constexpr float handReach = 100;
 
     /// Performs the step `Count` names and chooses the next; nothing once "FirstIn" is 2.
     static void Play();
