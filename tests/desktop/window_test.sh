@@ -155,7 +155,7 @@ clicks_ok=1
 for at in "400 300" "1200 600" "800 100"; do
     read -r x y <<<"$at"
     DISPLAY="$display" xdotool mousemove --window "$window" "$x" "$y" click 1
-    wait_for 10 logged "$work/first.log" "press 0 at $x, $y on Tutorial/Language picker" || clicks_ok=0
+    wait_for 10 logged "$work/first.log" "press 0 at $x, $y on Tutorial/Panels/Language picker" || clicks_ok=0
 done
 expect "mouse clicks reach the game at the place clicked" "$work/first.log" test "$clicks_ok" -eq 1
 
@@ -164,7 +164,7 @@ if wait_for 10 logged "$work/first.log" "window resized to 1800 × 1000"; then
     # Near the new bottom right corner: on the full-screen picker only if the interface took the new
     # size (at the old size this point lies below the canvas).
     DISPLAY="$display" xdotool mousemove --window "$window" 1790 990 click 1
-    if wait_for 10 logged "$work/first.log" "press 0 at 1790, 990 on Tutorial/Language picker"; then
+    if wait_for 10 logged "$work/first.log" "press 0 at 1790, 990 on Tutorial/Panels/Language picker"; then
         pass "the game follows a resize of its window"
     else
         fail "the game follows a resize of its window" "$work/first.log"

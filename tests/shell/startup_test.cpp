@@ -19,6 +19,7 @@
 #include "shell/update_notification.h"
 #include "shell/updater.h"
 #include "shell_fixture.h"
+#include "story/tutor_game.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ struct ShellStartup : ::testing::Test {
         std::filesystem::create_directories(game->data / "Localization");
         std::filesystem::rename(game->data / "en_US.json", game->data / "Localization" / "en_US.json");
         GameManager::check = 0;
+        TutorGame::reset();
         GameManager::allIndexOfBuyedProduct = GameManager::indToAdder = GameManager::StarterItems;
         GameManager::Money = 100000;
     }
@@ -372,7 +374,7 @@ TEST_F(ShellStartup, TheUpdateNoticeShowsOnlyAfterTheTutorialWhenTheRemoteSettin
 
 // ---- the first run -----------------------------------------------------------------------------------
 
-TEST_F(ShellStartup, TheFirstRunShowsOnlyThePickerAndAPickedLanguageEndsIt) {
+TEST_F(ShellStartup, TheFirstRunShowsOnlyThePickerAndAPickedLanguageOpensTheBook) {
     loadHome();
     auto& controller = *home.convasController;
     EXPECT_TRUE(home.languagePicker->activeInHierarchy());
@@ -384,18 +386,23 @@ TEST_F(ShellStartup, TheFirstRunShowsOnlyThePickerAndAPickedLanguageEndsIt) {
     // Russian has no texts here: the choice stays open.
     home.languagePicker->findPath("Panel/Content/ru_RU")->get<ui::Button>().click();
     EXPECT_TRUE(home.languagePicker->activeSelf());
-    EXPECT_EQ(num("FirstIn"), -999);
     game->host->world().errors().entries.clear(); // the failed load raised its error, as it must
 
+    // The language opens the comic; the first run goes on, so the stage is still unwritten.
     home.languagePicker->findPath("Panel/Content/en_US")->get<ui::Button>().click();
     EXPECT_EQ(text("Language"), "en_US");
-    EXPECT_EQ(num("FirstIn"), 2);
     EXPECT_FALSE(home.languagePicker->activeSelf());
-    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_TRUE(controller.sceneObject3->activeSelf());
+    EXPECT_EQ(num("FirstIn"), -999);
 
+    // Left before the first run is over, the picker is there again.
+    TutorGame::reset();
+    loadHome();
+    EXPECT_TRUE(home.languagePicker->activeInHierarchy());
+
+    set("FirstIn", std::int64_t{2});
     loadHome();
     EXPECT_FALSE(home.languagePicker->activeSelf());
-    EXPECT_TRUE(home.convasController->sceneObject3->activeSelf());
     EXPECT_TRUE(home.convasController->sceneObject4->activeSelf());
     EXPECT_TRUE(noErrors());
 }

@@ -57,7 +57,6 @@ TEST(WidgetsGuide, OnlyTheControlInTheHoleTakesATap) {
     s.kit.frames(2);
     s.tap(*s.wanted);
     EXPECT_EQ(s.wantedTaps, 2);
-    s.kit.save("guide_shield");
     auto hole = s.wanted->get<ui::Rect>().worldRect();
     auto below = s.shield->blockers[2]->worldRect();
     EXPECT_NEAR(below.max().y, hole.min.y - s.shield->margin, 1);
