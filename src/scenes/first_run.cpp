@@ -334,7 +334,7 @@ void buildStoreTour(Object& storeCanvas, Object& overlayCanvas, const StorePanel
     // The preview's own hint while the first roof is looked at.
     const auto& t = widgets::theme();
     auto& hint = panel.preview->addChild("Tour hint");
-    widgets::place(hint, {0.5f, 1}, {0, -24}, {1160, 110});
+    widgets::place(hint, {0.5f, 1}, {0, -16}, {1160, 128});
     auto& bubble = hint.add<ui::Image>();
     bubble.setSprite(engine::render::assets().sprite("ui/pill_paper"));
     bubble.type = ui::Image::Type::Sliced;
