@@ -95,6 +95,22 @@ public:
     }
 };
 
+/// A button that shows it cannot be pressed while it is locked.
+class FadedWhileLocked : public engine::Component {
+public:
+    Ref<ui::Button> button;
+    Ref<ui::Image> face;
+    Ref<ui::Label> label;
+
+    void lateUpdate() override {
+        auto* b = button.tryGet();
+        if (!b) return;
+        float a = b->interactable && b->enabled() ? 1.0f : 0.45f;
+        if (auto* f = face.tryGet()) f->color.a = a;
+        if (auto* l = label.tryGet()) l->color.a = a;
+    }
+};
+
 bool tourAt(int step) { return engine::host().store().getInt("FirstIn", 0) == 0 && TutorGame::Count == step; }
 
 } // namespace
@@ -304,6 +320,10 @@ void buildStoreTour(Object& storeCanvas, Object& overlayCanvas, const StorePanel
                 root, {.text = textOf("TutorLater"), .look = widgets::PillLook::Paper, .width = 320});
             later.root->name = "Later";
             later.label->object().add<shell::LocalizedText>("TutorLater");
+            auto& faded = later.root->add<FadedWhileLocked>();
+            faded.button = later.button;
+            faded.face = later.face;
+            faded.label = later.label;
             widgets::place(*later.root, {0.5f, 0.5f}, {-190, -170}, later.rect->sizeDelta);
             auto place =
                 widgets::pillButton(root, {.text = textOf("TutorPlace"), .width = 320, .onClick = [card] {
