@@ -101,7 +101,7 @@ Guide guide(engine::Object& parent, const std::string& name, const GuideOptions&
 
     auto& label = addLabel(*sheet.content, "Text", o.text, t.body);
     // Clear of the sprig in the note's corner.
-    auto& lr = stretch(label.object(), 64, 0, 40, 0);
+    auto& lr = stretch(label.object(), 96, 0, 56, 0);
     lr.anchorMin.y = 1;
     lr.sizeDelta.y = textHeight;
     lr.anchoredPosition.y = -textHeight * 0.5f - 10;
