@@ -300,7 +300,9 @@ Inventory buildInventory(Object& parent) {
     auto& single =
         word("Single", "InventorySwitchThere", rightWidth + t.switchWidth + 2 * knobRoom, leftWidth);
     auto& multi = word("Multi", "InventorySwitchHere", 0, rightWidth);
+    // The track only shows the knob: a touch on it, as anywhere on the row, presses the switch.
     auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
+    track.takesTouches = false;
     widgets::place(track.object(), {1, 0.5f}, {-rightWidth - knobRoom, 0}, {t.switchWidth, 56});
     auto& handleObject = track.object().addChild("Handle");
     auto& handle = ui::Rect::of(handleObject);
@@ -312,6 +314,7 @@ Inventory buildInventory(Object& parent) {
     scroll.direction = engine::ui::Direction::LeftToRight;
     scroll.handle = handle;
     scroll.setHandleSize(0);
+    scroll.interactable = false;
     auto& switchButton = switchRow.add<ui::Button>();
     widgets::givePressFeedback(switchButton);
     auto& switcher = switchRow.add<SwitchInventarLocalOrInventar>();

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit.h"
 #include "engine/ui/image.h"
 #include "items/all_items.h"
 #include "items/item_list.h"
@@ -13,6 +14,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/switch_inventar_local_or_inventar.h"
 #include "platform/store.h"
 #include "scenes/inventory.h"
 #include "shell/camera_manager.h"
@@ -119,6 +121,20 @@ TEST_F(InventoryPanel, PlacingRightHereTogglesTheItemOnThePlacedList) {
     EXPECT_TRUE(tinted(330));
     EXPECT_FALSE(tinted(320));
     EXPECT_EQ(caption(320), "Put");
+}
+
+TEST_F(InventoryPanel, EveryTouchOnTheModeSwitchReachesItsButtonTheTrackIncluded) {
+    open("I100I180", "I100I180");
+    engine::Object& row = inventory.switcher->object();
+    bool reached = false;
+    for (const auto& r : ui::reachableTargets()) {
+        bool inside = false;
+        for (engine::Object* o = r.target; o && !inside; o = o->parent()) inside = o == &row;
+        if (!inside) continue;
+        EXPECT_EQ(r.target, &row) << r.target->name << " takes the touch for itself";
+        reached = reached || r.target == &row;
+    }
+    EXPECT_TRUE(reached);
 }
 
 TEST_F(InventoryPanel, APreviewShowsThePlacedItemOfTheSlotAndItsConfirmGoesToTheLocation) {
