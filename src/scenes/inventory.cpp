@@ -11,6 +11,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/inventory_picture.h"
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
@@ -112,6 +113,7 @@ UniversalProduct& card(Object& row, int column) {
     picture.preserveAspect = true;
     picture.takesTouches = false;
     widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    picture.object().add<placement::InventoryPicture>();
     frame.add<FitFrame>();
 
     auto& tag = root.addChild("Action");

@@ -210,6 +210,10 @@ TEST_F(InventoryPanel, AListOfSixtyItemsGetsACardForEachAndCullsTheRowsOutOfView
     for (auto& c : cards) shownCards += c->object().activeInHierarchy();
     EXPECT_GT(shownCards, 0);
     EXPECT_LT(shownCards, 60) << "rows far below the view hide their cards";
+    game.frames(60);
+    for (auto& c : cards)
+        EXPECT_EQ(c->faviImagel->get<ui::Image>().sprite() != nullptr, c->object().activeInHierarchy())
+            << c->Id << ": only the pictures of the cards in view are read";
 
     // Opened again with more, the lists grow; nothing is made twice.
     owned.push_back(1000);
