@@ -3,6 +3,7 @@
 #include "engine/render/image_ops.h"
 
 #include <SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -41,13 +42,32 @@ DeviceTexture::DeviceTexture(Image image, std::string textureName, int levelCoun
     levels_[0] = std::move(image);
 }
 
+DeviceTexture::DeviceTexture(int w, int h, std::string textureName, int levelCount, std::string source)
+    : made_{false, false, false}, source_(std::move(source)) {
+    width = w;
+    height = h;
+    name = std::move(textureName);
+    levels = std::clamp(levelCount, 1, 3);
+}
+
 DeviceTexture::~DeviceTexture() { dropUploads(); }
 
 const Image& DeviceTexture::level(int index) {
     index = std::clamp(index, 0, levels - 1);
-    if (!made_[static_cast<std::size_t>(index)]) {
-        const Image& bigger = level(index - 1);
-        Image made;
+    auto li = static_cast<std::size_t>(index);
+    if (made_[li]) return levels_[li];
+    Image made;
+    if (index == 0) {
+        // A picture that waited with its size only: its file is read now.
+        if (auto loaded = loadImage(source_)) made = std::move(*loaded);
+        ++textureCounters().fullSizesDecoded;
+        if (made.empty())
+            spdlog::error("the picture {} cannot be read from {}", name, source_);
+        else if (made.width != width || made.height != height)
+            spdlog::error("the picture {} is {} × {} now, not {} × {}", name, made.width, made.height, width,
+                          height);
+    } else {
+        // A smaller size is read from beside the source without the bigger one, or made from it.
         if (!source_.empty()) {
             if (auto loaded = loadImage(levelPath(source_, index))) {
                 made = std::move(*loaded);
@@ -55,19 +75,24 @@ const Image& DeviceTexture::level(int index) {
             }
         }
         if (made.empty()) {
-            made = halfSize(bigger);
+            made = halfSize(level(index - 1));
             ++textureCounters().levelsMade;
         }
-        levels_[static_cast<std::size_t>(index)] = std::move(made);
-        made_[static_cast<std::size_t>(index)] = true;
     }
-    return levels_[static_cast<std::size_t>(index)];
+    levels_[li] = std::move(made);
+    made_[li] = true;
+    return levels_[li];
+}
+
+bool DeviceTexture::hasLevel(int index) const {
+    return made_[static_cast<std::size_t>(std::clamp(index, 0, levels - 1))];
 }
 
 void DeviceTexture::replace(Image image) {
     width = image.width;
     height = image.height;
     levels_[0] = std::move(image);
+    made_[0] = true;
     for (std::size_t i = 1; i < levels_.size(); ++i) {
         levels_[i] = {};
         made_[i] = false;
