@@ -74,13 +74,10 @@ void Device::syncSize() {
 
 void Device::submit(const DrawList& list) {
     impl_->last = list;
-    if (!impl_->renderer) {
-        // Pictures are decoded when first drawn: with no window to upload them to, they are decoded
-        // here all the same, so that a frame costs what it would on a window.
-        for (const auto& b : list.batches())
-            if (auto* t = dynamic_cast<backend::DeviceTexture*>(b.texture.get())) t->level(b.level);
-        return;
-    }
+    // Pictures are decoded when first drawn, also with no window to upload them to, so that a frame
+    // costs what it would on a window.
+    backend::DeviceTexture::decodeDrawn(list);
+    if (!impl_->renderer) return;
     backend::drawList(impl_->renderer, list, impl_->scratch, colors::black);
     SDL_RenderPresent(impl_->renderer);
 }

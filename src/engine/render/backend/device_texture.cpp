@@ -1,11 +1,14 @@
 #include "engine/render/backend/device_texture.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/image_ops.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <thread>
+#include <unordered_map>
 
 namespace engine::render::backend {
 
@@ -154,6 +157,39 @@ void DeviceTexture::dropUploads() {
         all.pop_back();
         registryIndex_ = -1;
     }
+}
+
+void DeviceTexture::decodeDrawn(const DrawList& list) {
+    // Each picture with the levels it lacks, in the order first drawn; one picture is decoded by one
+    // thread, since its smaller sizes may be made from its bigger ones.
+    std::vector<std::pair<DeviceTexture*, unsigned>> pending;
+    std::unordered_map<DeviceTexture*, std::size_t> slot;
+    for (const auto& b : list.batches()) {
+        auto* t = dynamic_cast<DeviceTexture*>(b.texture.get());
+        if (!t || t->hasLevel(b.level)) continue;
+        auto [at, added] = slot.try_emplace(t, pending.size());
+        if (added) pending.emplace_back(t, 0u);
+        pending[at->second].second |= 1u << std::clamp(b.level, 0, t->levels - 1);
+    }
+    if (pending.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&pending, &next] {
+        for (std::size_t i; (i = next++) < pending.size();) {
+            auto [t, levels] = pending[i];
+            try {
+                for (int l = 0; l < 3; ++l)
+                    if (levels & (1u << l)) t->level(l);
+            } catch (const std::exception& e) {
+                // Left for the drawing to ask again.
+                spdlog::error("the picture {} was not decoded: {}", t->name, e.what());
+            }
+        }
+    };
+    static const std::size_t helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (std::size_t h = 0; h < helpers && h + 1 < pending.size(); ++h) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
 }
 
 void DeviceTexture::forgetRenderer(SDL_Renderer* renderer) {

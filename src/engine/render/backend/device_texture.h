@@ -10,12 +10,17 @@
 #include "engine/render/texture.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace engine::render {
+class DrawList;
+}
 
 namespace engine::render::backend {
 
@@ -40,6 +45,9 @@ public:
     SDL_Texture* on(SDL_Renderer* renderer, int levelIndex);
     /// Forgets every upload to `renderer`, which is about to go (it frees its own textures).
     static void forgetRenderer(SDL_Renderer* renderer);
+    /// Decodes the size levels that `list` draws and that are not in memory yet, several pictures at
+    /// once on helper threads, so that a scene's first frame does not read its pictures one by one.
+    static void decodeDrawn(const DrawList& list);
 
 private:
     struct Upload {
@@ -60,10 +68,10 @@ private:
 
 /// Sizes made and uploads done since the start, for tests that check the lazy paths.
 struct TextureCounters {
-    int levelsMade = 0;
-    int levelsLoaded = 0;
-    int uploads = 0;
-    int fullSizesDecoded = 0; ///< full-size pixels read from a file when first asked for
+    std::atomic<int> levelsMade = 0;
+    std::atomic<int> levelsLoaded = 0;
+    std::atomic<int> uploads = 0;
+    std::atomic<int> fullSizesDecoded = 0; ///< full-size pixels read from a file when first asked for
 };
 TextureCounters& textureCounters();
 
