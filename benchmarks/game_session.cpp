@@ -127,7 +127,13 @@ double GameSession::enter(const std::string& scene, int after) {
 double GameSession::openStore(int tab, int after) {
     using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
     Loader::indexInventOrStore = tab;
-    Loader::indexInvent = 0;
+    return enter(Loader::storeAndInventoryScene, after);
+}
+
+double GameSession::openInventory(int tab, int after) {
+    using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
+    Loader::indexInventOrStore = 0;
+    Loader::indexInvent = tab;
     return enter(Loader::storeAndInventoryScene, after);
 }
 

@@ -45,9 +45,11 @@ public:
     /// Asks for `scene` and runs frames until it is the scene shown, then `after` more; returns the
     /// milliseconds of that work, from the request to the last of those frames.
     double enter(const std::string& scene, int after);
-    /// The store scene opened at the store's tab `tab` (1 the home's … 6 the tent's), or the inventory
-    /// (`tab` 0); the milliseconds as for `enter`.
+    /// The store scene opened at the store's tab `tab` (1 the home's … 6 the tent's); the
+    /// milliseconds as for `enter`.
     double openStore(int tab, int after);
+    /// The store scene opened on the inventory at location tab `tab` (0 the home's … 4 the tent's).
+    double openInventory(int tab, int after);
 
     /// The pixel size of the window.
     int width() const;

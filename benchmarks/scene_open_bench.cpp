@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -119,33 +120,46 @@ BENCHMARK(BM_EnterFurnishedLocation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A frame of the inventory's home page scrolling down and up again, with everything owned against the
-// starter items; the two are measured in turns so that a busy machine weighs on both alike.
+// A frame of the inventory scrolling down and up again on each location's page, with everything owned
+// against the starter items; the two are measured in turns so that a busy machine weighs on both
+// alike. The figure is the median over all pages; each page's own ratio is a counter.
 void BM_InventoryScrollFrame(benchmark::State& state) {
     auto& game = GameSession::shared();
-    constexpr int rounds = 4, framesPerRound = 240;
+    constexpr int rounds = 2, framesPerPage = 120, pages = 5;
     std::vector<double> starters, everything;
+    std::array<std::vector<double>, pages> pageStarters, pageEverything;
     for (auto _ : state) {
         auto t0 = bench::Clock::now();
         for (int round = 0; round < rounds; ++round) {
             for (int k = 0; k < 2; ++k) {
                 bool full = (round + k) % 2 == 1;
-                if (full)
-                    game.ownEverything();
-                else
-                    game.ownStarters();
-                game.enter("SceneHome", 10);
-                game.openStore(0, 60);
-                auto& out = full ? everything : starters;
-                for (int i = 0; i < framesPerRound; ++i) {
-                    scroll(game, i % 120 < 60 ? -2.0f : 2.0f);
-                    out.push_back(game.frames(1) * 1000);
+                for (int page = 0; page < pages; ++page) {
+                    if (full)
+                        game.ownEverything();
+                    else
+                        game.ownStarters();
+                    game.enter("SceneHome", 10);
+                    game.openInventory(page, 60);
+                    auto& out = full ? everything : starters;
+                    auto& pageOut = full ? pageEverything[static_cast<std::size_t>(page)]
+                                         : pageStarters[static_cast<std::size_t>(page)];
+                    for (int i = 0; i < framesPerPage; ++i) {
+                        scroll(game, i < framesPerPage / 2 ? -2.0f : 2.0f);
+                        double us = game.frames(1) * 1000;
+                        out.push_back(us);
+                        pageOut.push_back(us);
+                    }
                 }
             }
         }
         state.SetIterationTime(bench::millisecondsSince(t0) / 1000);
     }
     game.ownEverything();
+    const char* names[pages] = {"home", "cafe", "garden", "store", "tent"};
+    for (std::size_t p = 0; p < pages; ++p) {
+        double a = bench::median(pageStarters[p]), b = bench::median(pageEverything[p]);
+        state.counters[std::string("ratio_") + names[p]] = a > 0 ? b / a : 0;
+    }
     double a = bench::median(starters), b = bench::median(everything);
     double ratio = a > 0 ? b / a : 0;
     state.counters["starters_us"] = a;
