@@ -21,6 +21,8 @@ using bench::GameSession;
 
 /// Building a scene and its first frames, until it shows.
 constexpr double openLimitMs = 150;
+/// A frame while pictures come into view: within one frame at 60 a second, so that none stalls.
+constexpr double frameLimitMs = 1000.0 / 60;
 /// A frame of the inventory with everything owned, against one with the starter items.
 constexpr double inventoryGrowthLimit = 1.2;
 /// The frames after the load that belong to opening: the components start and the first pictures
@@ -83,8 +85,10 @@ void BM_StoreFastScroll(benchmark::State& state) {
         game.enter("SceneHome", 30);
         state.ResumeTiming();
     }
+    double worst = *std::max_element(frameMs.begin(), frameMs.end());
     state.counters["median_frame_ms"] = bench::median(frameMs);
-    state.counters["worst_frame_ms"] = *std::max_element(frameMs.begin(), frameMs.end());
+    state.counters["worst_frame_ms"] = worst;
+    countLimit(state, "store scrolled fast, worst frame", worst, frameLimitMs, "ms");
 }
 BENCHMARK(BM_StoreFastScroll)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

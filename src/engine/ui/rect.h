@@ -27,7 +27,7 @@ struct Box {
     }
 };
 
-class Rect : public Component {
+class Rect final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
