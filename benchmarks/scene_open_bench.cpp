@@ -6,12 +6,15 @@
 
 #include "engine/app/host.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "shell/switch_zone.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,15 +69,25 @@ void BM_OpenStoreEverythingOwned(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenStoreEverythingOwned)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The store's longest page scrolled fast from top to bottom and back: the worst frame says whether
-// pictures read as they come into view make a stall.
+/// Presses the shown category tab `name` of the store's open page.
+void openCategory(GameSession& game, const std::string& name) {
+    auto* tab = game.host().world().find(name);
+    auto* button = tab ? tab->find<engine::ui::Button>() : nullptr;
+    if (!button) throw std::runtime_error("the store shows no category " + name);
+    button->click();
+    game.frames(10);
+}
+
+// The store's longest list, the garden's flowers, scrolled fast to the bottom and back: the worst frame
+// says whether pictures read as they come into view make a stall.
 void BM_StoreFastScroll(benchmark::State& state) {
     auto& game = GameSession::shared();
     game.ownEverything();
     game.enter("SceneHome", 30);
     std::vector<double> frameMs;
     for (auto _ : state) {
-        game.openStore(1, 30);
+        game.openStore(3, 30);
+        openCategory(game, "CategoryFlowers");
         auto t0 = bench::Clock::now();
         for (int i = 0; i < 240; ++i) {
             scroll(game, i < 120 ? -3.0f : 3.0f);
