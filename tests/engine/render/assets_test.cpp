@@ -103,14 +103,20 @@ TEST(EngineAssets, APictureIsDecodedWhenFirstDrawnAndOnlyAtTheSizeDrawn) {
     EXPECT_EQ(pixelsOf(*s->texture).width, 64);
     EXPECT_EQ(counters.fullSizesDecoded, before + 1) << "decoded once, then kept";
 
-    // A picture handed to a device with no window is decoded as a window's upload would.
-    SpritePtr other = assets.sprite("home/lamp@2");
+    // Pictures handed to a device with no window are decoded as a window's upload would, several at
+    // once, each with its own pixels.
+    f.picture("home/rug", 32, {0, 0, 1, 1});
+    SpritePtr half = assets.sprite("home/lamp@2"), rug = assets.sprite("home/rug");
     Device device(64, 64);
     DrawList list;
     const Vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
     const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    list.quad(other->texture, corners, uvs, colors::white);
+    list.quad(half->texture, corners, uvs, colors::white);
+    list.quad(rug->texture, corners, uvs, colors::white);
     device.submit(list);
-    EXPECT_EQ(counters.fullSizesDecoded, before + 2);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 3);
+    EXPECT_EQ(pixelsOf(*half->texture).at(0, 0) & 0xffffffu, 0x00ff00u);
+    EXPECT_EQ(pixelsOf(*rug->texture).at(0, 0) & 0xffffffu, 0xff0000u);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 3) << "nothing decoded twice";
     EXPECT_TRUE(engine.world().errors().entries.empty());
 }
