@@ -44,7 +44,7 @@ constexpr float knobRoom = 36;
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
 /// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
-constexpr float bandMargin = 400;
+constexpr float bandMargin = 250;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {

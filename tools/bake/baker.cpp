@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Changes whenever the baker would draw the same source differently, so that everything is redone.
-constexpr const char* kBakerVersion = "1";
+constexpr const char* kBakerVersion = "2";
 constexpr const char* kManifestName = ".bake-manifest.json";
 
 std::string readFile(const fs::path& file) {
