@@ -2,6 +2,7 @@
 
 #include "scenes/home_startup.h"
 #include "scenes/location.h"
+#include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void registerAll(engine::World& world) {
     world.addScene("SceneStore", [](engine::Scene& s) { buildLocation(s, 3); });
     world.addScene("SceneTent", [](engine::Scene& s) { buildLocation(s, 4); });
     world.addScene(storeScene, buildStoreScene);
+    world.addScene(potsScene, buildPotsGame);
 }
 
 } // namespace scenes

@@ -1,7 +1,7 @@
 #include "shell/switch_zone.h"
 
+#include "minigames/pots/gorshock.h"
 #include "minigames/timed/cup_logic.h"
-#include "minigames/timed/gorshock.h"
 #include "minigames/timed/lake_manager.h"
 #include "minigames/timed/ofer_card.h"
 #include "shell/animation_buttons.h"
