@@ -2,7 +2,8 @@
 # Rebuilds the game's music loop and shared effects from their text sources:
 #   sound/music/main.abc  -> sound/music/main.ogg   (the pond waltz, a seamless 75 s loop)
 #   sound/sfx/tunes.abc   -> the played effects (click, refusal, achievement, coffee_success)
-#   sound/recipes/noises.py -> the noisy effects (watering, splash, page_turn, shutter, pots_step, sale)
+#   sound/recipes/noises.py -> the noisy effects (watering, splash, page_turn, shutter, pots_step, sale,
+#                              and the lake game's lake_plop and lake_bump)
 # Notes become sound with abc2midi and fluidsynth on the General MIDI sound font that Debian ships;
 # sox filters, levels and encodes. Every run gives the same files.
 # Run from anywhere: sh sound/recipes/make.sh          (sound/recipes/tap.sh makes sound/ui/tap.ogg)
@@ -88,6 +89,9 @@ finish page_turn "$tmp/page_turn.wav" 0.5 0.08 lowpass 5500 reverb 10 50 30
 finish shutter "$tmp/shutter.wav" 0.3 0.08 lowpass 7000 reverb 10 50 30
 finish pots_step "$tmp/pots_step.wav" 0.3 0.08 reverb 12 50 40
 finish sale "$tmp/sale.wav" 0.6 0.2 lowpass 7000 reverb 15 50 40
+# The lake game: litter into its box, a poked fish.
+finish lake_plop "$tmp/lake_plop.wav" 0.6 0.15 reverb 12 50 40
+finish lake_bump "$tmp/lake_bump.wav" 0.55 0.15 lowpass 6000 reverb 15 50 40
 
 # --- measures ------------------------------------------------------------------------------------
 # Length, peak, RMS, and the weighted loudness the effects were levelled to.

@@ -243,6 +243,39 @@ def cup(rng):
     return fade_out(add(out, tick, 0.0, 0.5), 0.1)
 
 
+def lake_plop(rng):
+    """A wet piece of litter dropped into a wooden crate: a hollow knock, a light rattle, a drip."""
+    out = silence(0.6)
+    knock = modes([(196, 1.0, 0.07), (431, 0.55, 0.05), (770, 0.25, 0.03), (1210, 0.1, 0.02)], 0.4, glide=0.04)
+    add(out, knock, 0.0, 0.9)
+    thud = envelope(biquad(noise(rng, 0.08), "low", 900), 0.001, 0.012)
+    add(out, thud, 0.0, 0.6)
+    rattle = envelope(biquad(noise(rng, 0.12), "band", 2600, 1.2), 0.002, 0.03)
+    add(out, rattle, 0.05, 0.25)
+    for at in (0.18, 0.31):
+        add(out, bubble(rng, rng.uniform(1.6, 2.4)), at, 0.25)
+    return fade_out(out, 0.15)
+
+
+def lake_bump(rng):
+    """A fish that was poked darts off: a quick flick of its tail through the water and a startled
+    bloop that falls away."""
+    out = silence(0.55)
+    flick = envelope(sweep_band(noise(rng, 0.25), 700, 2600, 1.5), 0.01, 0.06)
+    add(out, flick, 0.0, 0.8)
+    bloop = []
+    phase = 0.0
+    for i in range(int(0.22 * RATE)):
+        t = i / RATE
+        f = 620 - 330 * (t / 0.22)
+        phase += 2 * math.pi * f / RATE
+        bloop.append(min(1.0, t / 0.004) * math.exp(-t / 0.07) * math.sin(phase))
+    add(out, bloop, 0.04, 0.7)
+    for _ in range(5):
+        add(out, bubble(rng, rng.uniform(1.4, 2.6)), rng.uniform(0.1, 0.4), rng.uniform(0.05, 0.15))
+    return fade_out(out, 0.15)
+
+
 SOUNDS = {
     "watering": watering,
     "splash": splash,
@@ -251,6 +284,21 @@ SOUNDS = {
     "pots_step": pots_step,
     "sale": sale,
     "cup": cup,
+    "lake_plop": lake_plop,
+    "lake_bump": lake_bump,
+}
+
+# Each sound draws its noise from a generator of its own, so that adding a sound changes no other.
+SEEDS = {
+    "cup": 1000,
+    "page_turn": 1001,
+    "pots_step": 1002,
+    "sale": 1003,
+    "shutter": 1004,
+    "splash": 1005,
+    "watering": 1006,
+    "lake_bump": 1007,
+    "lake_plop": 1008,
 }
 
 
@@ -267,9 +315,9 @@ def write(path, samples):
 def main():
     outdir = sys.argv[1]
     names = sys.argv[2:] or list(SOUNDS)
-    for i, name in enumerate(sorted(SOUNDS)):
+    for name in sorted(SOUNDS):
         if name in names:
-            write(f"{outdir}/{name}.wav", SOUNDS[name](random.Random(1000 + i)))
+            write(f"{outdir}/{name}.wav", SOUNDS[name](random.Random(SEEDS[name])))
 
 
 if __name__ == "__main__":

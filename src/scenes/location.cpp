@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "placement/map_picture.h"
+#include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
 #include "scenes/visitors.h"
 #include "shell/animation_update_manager.h"
@@ -148,6 +149,7 @@ void buildLocation(engine::Scene& scene, int location) {
     auto visitors = buildVisitors(
         scene, view, location,
         size > 0 ? placement::spriteListRows[static_cast<std::size_t>(location)].visitorTableSize : 0);
+    if (location == 0) buildHomeLake(view);
     switch (location) {
     case 0:
         addSpriteList<SpriteListHome>(scene, std::move(map), std::move(visitors));

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/home_startup.h"
+#include "scenes/lake_scene.h"
 #include "scenes/location.h"
 #include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
@@ -19,6 +20,7 @@ void registerAll(engine::World& world) {
     world.addScene("SceneTent", [](engine::Scene& s) { buildLocation(s, 4); });
     world.addScene(storeScene, buildStoreScene);
     world.addScene(potsScene, buildPotsGame);
+    world.addScene(lakeScene, buildLakeScene);
 }
 
 } // namespace scenes

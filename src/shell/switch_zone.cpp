@@ -1,8 +1,8 @@
 #include "shell/switch_zone.h"
 
+#include "minigames/lake/lake_manager.h"
 #include "minigames/pots/gorshock.h"
 #include "minigames/timed/cup_logic.h"
-#include "minigames/timed/lake_manager.h"
 #include "minigames/timed/ofer_card.h"
 #include "shell/animation_buttons.h"
 #include "shell/closer_all_colider.h"

@@ -209,8 +209,11 @@ public:
             return ok();
         }
         if (n == "drag") {
-            need(2, "drag PATH PATH");
-            drag(targetPoint(w[0]), targetPoint(w[1]));
+            if (w.size() != 2 && w.size() != 3) throw std::invalid_argument("usage: drag PATH PATH [STEPS]");
+            // Fewer steps carry the finger across less of what lies between (1: straight there).
+            int steps = w.size() > 2 ? static_cast<int>(number(w[2], "the drag's steps")) : 12;
+            if (steps < 1) throw std::invalid_argument("a drag takes at least one step");
+            drag(targetPoint(w[0]), targetPoint(w[1]), steps);
             return ok();
         }
         if (n == "wheel") {
@@ -354,10 +357,9 @@ private:
         return hits.front().window;
     }
 
-    void drag(engine::Vec2 from, engine::Vec2 to) {
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 12) {
         input().pressAt(from);
         frames(1);
-        const int steps = 12;
         for (int i = 1; i <= steps; ++i) {
             input().moveTo(from + (to - from) * (static_cast<float>(i) / steps));
             frames(1);
