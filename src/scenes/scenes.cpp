@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/coffee_scene.h"
 #include "scenes/home_startup.h"
 #include "scenes/lake_scene.h"
 #include "scenes/location.h"
@@ -21,6 +22,7 @@ void registerAll(engine::World& world) {
     world.addScene(storeScene, buildStoreScene);
     world.addScene(potsScene, buildPotsGame);
     world.addScene(lakeScene, buildLakeScene);
+    world.addScene(coffeeScene, buildCoffeeScene);
 }
 
 } // namespace scenes
