@@ -83,7 +83,7 @@ struct Ingredient {
     const char* band;
 };
 constexpr Ingredient coffeeLook{{0.45f, 0.27f, 0.16f, 1}, "layer"};
-constexpr Ingredient milkLook{{1, 0.98f, 0.93f, 1}, "layer"};
+constexpr Ingredient milkLook{{1, 0.97f, 0.9f, 1}, "layer"};
 constexpr Ingredient foamLook{{0.97f, 0.9f, 0.78f, 1}, "foam"};
 constexpr Ingredient chocolateLook{{0.33f, 0.17f, 0.13f, 1}, "choc"};
 constexpr Ingredient creamLook{{1, 1, 0.97f, 1}, "cream"};

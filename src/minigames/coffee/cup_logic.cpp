@@ -92,10 +92,10 @@ void CupLogic::start() {
 void CupLogic::PlayNewCup2() {
     CupPozitionCofeMashine::count = 2;
     // Every layer picture goes back to nothing.
-    for (std::size_t i = 0; i < object().childCount(); ++i) {
+    for (int i = 0; i < object().childCount(); ++i) {
         Object& child = object().child(i);
         playOn(child.find<engine::anim::Animation>(), "destroy1");
-        for (std::size_t j = 0; j < child.childCount(); ++j)
+        for (int j = 0; j < child.childCount(); ++j)
             playOn(child.child(j).find<engine::anim::Animation>(), "destroy1");
     }
     Reload();
@@ -164,7 +164,13 @@ void CupPozitionCofeMashine::onPress(const engine::Touch&) {
 }
 
 void TrackPosCup::onTriggerStay(engine::Collider& other) {
-    if (isCup(other)) CupLogic::SetIndexPos(i);
+    if (!isCup(other)) return;
+    // The physics may still see the cup where an arrow has just moved it from: only the cup's own
+    // place counts.
+    auto* area = object().find<engine::Collider>();
+    engine::Vec3 at = other.object().position();
+    if (area && !area->containsPoint({at.x, at.y + cupCentre})) return;
+    CupLogic::SetIndexPos(i);
 }
 
 // ---- the drag ----------------------------------------------------------------------------------------

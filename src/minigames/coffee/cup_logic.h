@@ -100,6 +100,7 @@ public:
 class TrackPosCup : public engine::Component {
 public:
     int i = 1;
+    float cupCentre = 0.85f; ///< the cup's middle above its foot
     void onTriggerStay(engine::Collider& other) override;
 };
 
