@@ -492,10 +492,10 @@ void buildCoffeeScene(engine::Scene& scene) {
     auto& face = card.addChild("Face");
     auto& paper = sprite(face, "Paper", "card", {0, 0}, cardOrder);
     auto& name = face.addChild("Name");
-    name.localPosition = {0, 1.95f, -0.01f};
+    name.localPosition = {0, 1.86f, -0.01f};
     auto& label = name.add<engine::render::TextMesh>();
     label.style = widgets::theme().heading;
-    label.style.size = 40;
+    label.style.size = 34;
     label.maxWidth = 2.45f;
     label.color = widgets::theme().ink;
     label.sortingOrder = cardOrder + 5;

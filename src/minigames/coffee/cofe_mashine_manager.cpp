@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "minigames/coffee/cofe_mashine_manager.h"
 
 #include "engine/animation/animation.h"
@@ -62,7 +61,6 @@ engine::Routine CofeMashineManager::sweep() {
         if (t >= 1) {
             t = 0;
             outward = !outward;
-            fprintf(stderr, "LEG %llu\n", (unsigned long long)engine::time().frameCount);
         }
         auto* from = (outward ? RedPositionLeft : RedPositionRight).tryGet();
         auto* to = (outward ? RedPositionRight : RedPositionLeft).tryGet();
