@@ -2,6 +2,7 @@
 // and on the real scene the judging of cups, the hearts, the win that no later mistake undoes, the
 // rail and the bin, a fresh start on every visit, and the machine's unlocked looks.
 #include "../shell/shell_fixture.h"
+#include "engine/animation/animation.h"
 #include "engine/input/touch.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -277,6 +278,9 @@ TEST_F(Coffee, RedPressesAndWrongCupsTakeTheHeartsUntilTheGameIsLost) {
 
 TEST_F(Coffee, EveryVisitStartsWithThreeHeartsAnEmptyCupAndANewOrder) {
     open();
+    auto& cardClips = root->findChild("Card")->get<engine::anim::Animation>();
+    wait(3);
+    EXPECT_NE(cardClips.current(), "IngridCardAnim") << "the first visit shows its help instead";
     press("кофе", false);
     press("молоко", false);
     press("молоко", false);
@@ -289,6 +293,9 @@ TEST_F(Coffee, EveryVisitStartsWithThreeHeartsAnEmptyCupAndANewOrder) {
     EXPECT_FALSE(OferCard::won);
     EXPECT_NE(OferCard::lastOrder, before);
     EXPECT_TRUE(button("кофе").get<engine::BoxCollider>().enabled());
+    // A returning player's eye is drawn to the order.
+    wait(3);
+    EXPECT_EQ(root->findChild("Card")->get<engine::anim::Animation>().current(), "IngridCardAnim");
 }
 
 TEST_F(Coffee, TheCupPoursUnderItsSpoutOnlyOnceEachFillHasRun) {
@@ -327,8 +334,19 @@ TEST_F(Coffee, ACupLetGoAwayFromTheCardGoesBackToTheRailOrIntoTheBin) {
     EXPECT_NEAR(cup().position().y, root->findPath("Rail/Place 1")->position().y, 1e-3f);
     EXPECT_EQ(CupLogic::indexPos, 1);
     EXPECT_EQ(CupLogic::indexLists, (Layers{5, 10, empty, empty, empty}));
-    // Over the bin it is thrown away for free; the order stays.
+    // Over the bin its lid opens; let go there, the cup is thrown away for free and the order stays.
     auto bin = root->findChild("Bin")->position();
+    {
+        engine::Touch t;
+        t.world = cup().position();
+        cup().get<CapPosTransform>().onPress(t);
+        t.world = {bin.x, bin.y + 0.4f, 0};
+        cup().get<CapPosTransform>().onDrag(t);
+        game.frames(3);
+        EXPECT_TRUE(root->findPath("Bin/Lid Open")->activeSelf());
+        EXPECT_FALSE(root->findPath("Bin/Lid Closed")->activeSelf());
+        cup().get<CapPosTransform>().onRelease(t);
+    }
     carry({bin.x, bin.y + 0.4f});
     wait(1.5f);
     EXPECT_EQ(CupLogic::indexLists, coffee::emptyCup);

@@ -149,6 +149,7 @@ public:
 class OpenMusor : public engine::Component {
 public:
     engine::Ref<engine::Object> _open, _close;
+    void onTriggerEnter(engine::Collider& other) override { onTriggerStay(other); }
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 };
