@@ -300,6 +300,12 @@ TEST_F(Coffee, EveryVisitStartsWithThreeHeartsAnEmptyCupAndANewOrder) {
 
 TEST_F(Coffee, TheCupPoursUnderItsSpoutOnlyOnceEachFillHasRun) {
     open();
+    // While the yellow light says a new cup is on its way, a press does nothing at all.
+    CofeMashineManager::YellowMark = true;
+    press("взбитое молоко", false);
+    EXPECT_EQ(CupLogic::indexLists, coffee::emptyCup);
+    EXPECT_EQ(fullHearts(), 3);
+    CofeMashineManager::YellowMark = false;
     Object& left = *root->findChild("LeftButton");
     Object& right = *root->findChild("RightButton");
     // From the middle place two steps left reach the coffee; one more goes round to the cream.
