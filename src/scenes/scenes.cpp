@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/blender_game.h"
+#include "scenes/coffee_scene.h"
 #include "scenes/home_startup.h"
 #include "scenes/lake_scene.h"
 #include "scenes/location.h"
@@ -23,6 +24,7 @@ void registerAll(engine::World& world) {
     world.addScene(lakeScene, buildLakeScene);
     world.addScene(potsScene, buildPotsGame);
     world.addScene(blenderScene, buildBlenderGame);
+    world.addScene(coffeeScene, buildCoffeeScene);
 }
 
 } // namespace scenes
