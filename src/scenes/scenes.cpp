@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/album.h"
 #include "scenes/blender_game.h"
 #include "scenes/coffee_scene.h"
 #include "scenes/home_startup.h"
@@ -7,6 +8,7 @@
 #include "scenes/location.h"
 #include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
+#include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 
 namespace scenes {
 
@@ -25,6 +27,7 @@ void registerAll(engine::World& world) {
     world.addScene(potsScene, buildPotsGame);
     world.addScene(blenderScene, buildBlenderGame);
     world.addScene(coffeeScene, buildCoffeeScene);
+    world.addScene(ManagerLoaderInventarAndStoreSceneOrSceneAlbom::albumScene, buildAlbumScene);
 }
 
 } // namespace scenes

@@ -174,7 +174,7 @@ BakeSummary bakeTree(const BakeOptions& options) {
     if (!fs::is_directory(options.artRoot))
         throw BakeError(fmt::format("{}: no such art folder", options.artRoot.string()));
     Palette palette = Palette::load(options.artRoot / "_shared" / "palette.json");
-    PartLibrary parts = PartLibrary::loadFolder(options.artRoot / "_shared" / "parts");
+    PartLibrary parts = PartLibrary::loadArt(options.artRoot);
     fs::create_directories(options.outRoot);
     const fs::path manifestFile = options.outRoot / kManifestName;
     std::map<std::string, ManifestEntry> manifest = readManifest(manifestFile);
