@@ -119,14 +119,16 @@ UniversalProduct& card(Object& row, int column) {
     auto& tag = root.addChild("Action");
     // As wide as most of the card, so that it never pokes out of a narrow one.
     auto& tagRect = widgets::place(tag, {0.5f, 0}, {0, 24}, {0, 52});
-    tagRect.anchorMin.x = 0.12f;
-    tagRect.anchorMax.x = 0.88f;
+    tagRect.anchorMin.x = 0.08f;
+    tagRect.anchorMax.x = 0.92f;
     auto& face = tag.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/tag_paper"));
     face.type = ui::Image::Type::Sliced;
     face.takesTouches = false;
+    // One size for "Put" and "Remove" alike, small enough for the longer word on a narrow card.
     auto& caption = widgets::addLabel(tag, "Text", "", t.caption);
-    widgets::stretch(caption.object(), 16, 8, 16, 6);
+    caption.style.size = t.minTextSize;
+    widgets::stretch(caption.object(), 10, 8, 10, 6);
     widgets::fitWithin(caption);
 
     auto& nameBox = root.addChild("Name");
@@ -139,7 +141,8 @@ UniversalProduct& card(Object& row, int column) {
 
     auto& mark = widgets::addImage(root, "Placed", "ui/check_badge");
     mark.takesTouches = false;
-    widgets::place(mark.object(), {1, 1}, {-40, -40}, {60, 60});
+    // On the card's corner, clear of the picture however narrow the card.
+    widgets::place(mark.object(), {1, 1}, {-18, -18}, {56, 56});
     mark.object().setActive(false);
     // The spare that the interface image table hides for a picture without an entry.
     root.addChild("Spare");
