@@ -6,6 +6,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "placement/map_picture.h"
+#include "scenes/hints.h"
 #include "scenes/lake_scene.h"
 #include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
@@ -171,6 +172,7 @@ void buildLocation(engine::Scene& scene, int location) {
     default:
         break;
     }
+    buildLocationHints(scene, location);
     scene.create("Animations").add<AnimationUpdateManager>();
 }
 
