@@ -92,9 +92,9 @@ HintBubble buildHintBubble(Object& parent, const HintBubbleOptions& o) {
     // The way back's arrow, turned to point on.
     arrow.object().localScale.x = -1;
 
-    auto& well = picture(shown, "Well", "ui/card_well", {0, 0.5f}, {0, 0}, {portraitSize, portraitSize});
-    picture(well.object(), "Tavi", "characters/portrait_ch10", {0.5f, 0.5f}, {0, 4},
-            {portraitSize * 0.86f, portraitSize * 0.86f});
+    auto& well = picture(shown, "Well", "ui/round_button", {0, 0.5f}, {0, 0}, {portraitSize, portraitSize});
+    picture(well.object(), "Tavi", "characters/portrait_ch10", {0.5f, 0.5f}, {0, 10},
+            {portraitSize * 0.72f, portraitSize * 0.72f});
 
     auto& hint = root.add<ExclamationMessage>();
     hint.nameActions = o.name;
@@ -108,12 +108,13 @@ HintBubble buildHintBubble(Object& parent, const HintBubbleOptions& o) {
     return {root, hint, next};
 }
 
-Ref<Object> addHintMark(Object& on, const std::string& name) {
+Ref<Object> addHintMark(Object& on, const std::string& name, Vec2 offset) {
     const float size = widgets::theme().badgeSize * 1.25f;
+    if (offset == Vec2{}) offset = {-size * 0.3f, -size * 0.3f};
     auto& mark = widgets::addImage(on, "Hint mark", "ui/hint_mark");
     mark.takesTouches = false;
     mark.preserveAspect = true;
-    widgets::place(mark.object(), {1, 1}, {-size * 0.3f, -size * 0.3f}, {size, size});
+    widgets::place(mark.object(), {1, 1}, offset, {size, size});
     mark.object().add<ExclamationPoint>().nameActions = name;
     return mark.object();
 }

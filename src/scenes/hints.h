@@ -36,8 +36,10 @@ struct HintBubble {
 /// the next message.
 HintBubble buildHintBubble(engine::Object& parent, const HintBubbleOptions& options);
 
-/// The exclamation mark on the top right corner of `on`, until the hint `name` has been read.
-engine::Ref<engine::Object> addHintMark(engine::Object& on, const std::string& name);
+/// The exclamation mark on the top right corner of `on`, until the hint `name` has been read;
+/// `offset` moves it from just inside the corner.
+engine::Ref<engine::Object> addHintMark(engine::Object& on, const std::string& name,
+                                        engine::Vec2 offset = {});
 
 struct FirstVisitSlide {
     std::string picture;
