@@ -19,7 +19,7 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr Vec2 bubbleSize{860, 190};
+constexpr Vec2 bubbleSize{800, 190};
 constexpr float portraitSize = 200;
 constexpr float ringSize = 104;
 constexpr Vec2 slideSize{980, 700};
@@ -138,8 +138,9 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
         auto& content = *sheet.content;
         auto& well =
             picture(content, "Well", "ui/card_well", {0.5f, 1}, {0, 0}, {slidePicture, slidePicture});
-        picture(well.object(), "Picture", slides[k].picture, {0.5f, 0.5f}, {0, 6},
-                {slidePicture * 0.84f, slidePicture * 0.84f});
+        // Low in the well: a portrait's shoulders rest on its floor.
+        picture(well.object(), "Picture", slides[k].picture, {0.5f, 0.5f}, {0, -6},
+                {slidePicture * 0.8f, slidePicture * 0.8f});
         auto& words = widgets::addLabel(content, "Text", "", t.body);
         widgets::stretch(words.object(), 20, t.pillHeight + t.gap * 2, 20, slidePicture + t.gap);
         translate(words, slides[k].textKey);
@@ -163,12 +164,15 @@ void buildLocationHints(engine::Scene& scene, int location) {
     switch (location) {
     case 1: {
         auto& canvas = hintCanvas(scene);
-        buildHintBubble(canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3)});
+        // Beside the map button, clear of the coffee sign on the right.
+        buildHintBubble(
+            canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3), .anchor = {0, 0}, .offset = {190, 190}});
         break;
     }
     case 2: {
         auto& canvas = hintCanvas(scene);
-        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3)});
+        // Low, under the pots game's sign.
+        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 150}});
         break;
     }
     case 3:

@@ -23,7 +23,7 @@ struct HintBubbleOptions {
     std::string name; ///< the hint's name, as the marks that lead to it know it
     std::vector<std::string> keys;
     engine::Vec2 anchor{0.5f, 0}; ///< where on the parent it sits
-    engine::Vec2 offset{0, 190};  ///< from there to the bubble's middle
+    engine::Vec2 offset{0, 190};  ///< from there to the bubble's edge on that side
 };
 
 struct HintBubble {
