@@ -14,6 +14,7 @@
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
+#include "shell/localization_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -172,7 +173,8 @@ void buildLocation(engine::Scene& scene, int location) {
     default:
         break;
     }
-    buildLocationHints(scene, location);
+    // The hints speak: a location drawn on its own, with nobody to translate, goes without them.
+    if (engine::world().findWithTag(shell::LocalizationManager::Tag)) buildLocationHints(scene, location);
     scene.create("Animations").add<AnimationUpdateManager>();
 }
 
