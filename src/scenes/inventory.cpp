@@ -11,6 +11,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/inventory_picture.h"
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
@@ -43,7 +44,7 @@ constexpr float knobRoom = 36;
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
 /// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
-constexpr float bandMargin = 400;
+constexpr float bandMargin = 250;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {
@@ -112,6 +113,7 @@ UniversalProduct& card(Object& row, int column) {
     picture.preserveAspect = true;
     picture.takesTouches = false;
     widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    picture.object().add<placement::InventoryPicture>();
     frame.add<FitFrame>();
 
     auto& tag = root.addChild("Action");
@@ -300,7 +302,9 @@ Inventory buildInventory(Object& parent) {
     auto& single =
         word("Single", "InventorySwitchThere", rightWidth + t.switchWidth + 2 * knobRoom, leftWidth);
     auto& multi = word("Multi", "InventorySwitchHere", 0, rightWidth);
+    // The track only shows the knob: a touch on it, as anywhere on the row, presses the switch.
     auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
+    track.takesTouches = false;
     widgets::place(track.object(), {1, 0.5f}, {-rightWidth - knobRoom, 0}, {t.switchWidth, 56});
     auto& handleObject = track.object().addChild("Handle");
     auto& handle = ui::Rect::of(handleObject);
@@ -312,6 +316,7 @@ Inventory buildInventory(Object& parent) {
     scroll.direction = engine::ui::Direction::LeftToRight;
     scroll.handle = handle;
     scroll.setHandleSize(0);
+    scroll.interactable = false;
     auto& switchButton = switchRow.add<ui::Button>();
     widgets::givePressFeedback(switchButton);
     auto& switcher = switchRow.add<SwitchInventarLocalOrInventar>();
