@@ -172,7 +172,7 @@ void buildLocationHints(engine::Scene& scene, int location) {
     case 2: {
         auto& canvas = hintCanvas(scene);
         // Low, under the pots game's sign.
-        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 150}});
+        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 165}});
         break;
     }
     case 3:
