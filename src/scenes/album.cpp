@@ -3,6 +3,7 @@
 // zoomed photo lies over everything and a tap anywhere puts it back.
 
 #include "scenes/album.h"
+#include "scenes/hints.h"
 
 #include "engine/render/assets.h"
 #include "engine/ui/button.h"
@@ -150,6 +151,9 @@ void buildAlbumScene(engine::Scene& scene) {
     title.object().add<shell::LocalizedText>("AlbumTitle");
     widgets::place(title.object(), {0.5f, 1}, {0, -28 - t.roundButtonSize * 0.5f},
                    {900, t.title.size * 1.4f});
+
+    // Tavi's word on the album, under the zoom.
+    buildHintBubble(canvasObject, {.name = "Album", .keys = hintKeys("Album", 3), .offset = {0, 40}});
 
     // The zoom: the backdrop that dims the album and catches the tap back, and the zoom view.
     auto& zoom = canvasObject.addChild("Zoom");

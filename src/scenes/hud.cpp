@@ -15,6 +15,7 @@
 // a dead button to the screen.
 
 #include "scenes/hud.h"
+#include "scenes/hints.h"
 
 #include "engine/app/host.h"
 #include "engine/ui/alpha_group.h"
@@ -99,6 +100,7 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     // Beside the map, at the foot of the left edge.
     auto album = hudButton(left, "Album", "hud/icon_album", bottomLeft, {edge + 136 + spacing, edge + 8}, {});
     h.albumButton = album.root;
+    addHintMark(*album.root, "Album", {10, 10});
 
     // 1: the right edge
     auto& right = group(hud, "Right");

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "placement/add_play_buy.h"
 #include "placement/map_picture.h"
+#include "scenes/hints.h"
 #include "scenes/lake_scene.h"
 #include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
@@ -14,6 +15,7 @@
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
+#include "shell/localization_manager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -178,6 +180,8 @@ void buildLocation(engine::Scene& scene, int location) {
     default:
         break;
     }
+    // The hints speak: a location drawn on its own, with nobody to translate, goes without them.
+    if (engine::world().findWithTag(shell::LocalizationManager::Tag)) buildLocationHints(scene, location);
     scene.create("Animations").add<AnimationUpdateManager>();
 }
 

@@ -254,11 +254,19 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
         translate(words, o.steps[k].textKey);
         widgets::fitWithin(words);
     }
+    auto help = widgets::roundButton(canvas, {.icon = "ui/icon_help", .onClick = [panelRoot] {
+                                                  if (auto* r = panelRoot.tryGet()) r->setActive(true);
+                                              }});
+    help.root->name = o.name;
+    widgets::place(*help.root, {1, 1}, {-t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
+    auto& tutor = help.root->add<CheckFirsTutor>();
+    tutor.TutorPanel = panelRoot;
+    Ref<CheckFirsTutor> tutorRef(tutor);
     auto onClose = o.onClose;
-    auto close = [panelRoot, onClose] {
+    auto close = [panelRoot, tutorRef, onClose] {
         if (auto* r = panelRoot.tryGet()) r->setActive(false);
         // The first visit opened the help with everything else switched off.
-        CloserAllColider::ColseAllButtonsStatic(true);
+        if (auto* tutor = tutorRef.tryGet()) tutor->PlayTutorColiders();
         if (onClose) onClose();
     };
     auto ok =
@@ -266,12 +274,6 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
     ok.root->name = "HelpClose";
     widgets::place(*ok.root, {0.5f, 0}, {0, 6}, ok.rect->sizeDelta);
 
-    auto help = widgets::roundButton(canvas, {.icon = "ui/icon_help", .onClick = [panelRoot] {
-                                                  if (auto* r = panelRoot.tryGet()) r->setActive(true);
-                                              }});
-    help.root->name = o.name;
-    widgets::place(*help.root, {1, 1}, {-t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
-    help.root->add<CheckFirsTutor>();
     // The explanation draws over the button.
     v.root->setSiblingIndex(canvas.childCount() - 1);
     return {help.root, *v.root};

@@ -28,6 +28,7 @@
 #include "items/universal_product.h"
 #include "platform/store.h"
 #include "scenes/clothes_panel.h"
+#include "scenes/hints.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 #include "shell/select_button.h"
@@ -594,6 +595,7 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
             lock = icon.object();
         }
         follow.locks.push_back(lock);
+        if (i == 4) addHintMark(*tb.root, "Clothes", {14, 10});
     }
     auto& bar = *tabBar.rect;
     bar.anchorMin = bar.anchorMax = {1, 1};
