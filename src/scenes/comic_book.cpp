@@ -76,6 +76,21 @@ Object& page(Object& chapter, int c, int p, const Ref<engine::audio::AudioSource
     return o;
 }
 
+/// The rain that drips through the roof on the first chapter's last page, a drop at a time, when the
+/// picture is touched. Places are fractions of the page from its bottom left.
+void drips(Object& page) {
+    auto& sequence = page.child("Picture").add<AnimationsForCinimatic>();
+    constexpr Vec2 size{40, 56};
+    for (float y : {0.74f, 0.6f, 0.46f, 0.32f, 0.2f}) {
+        auto& drop = widgets::addImage(page, "Drip", "story/comic/drip");
+        drop.takesTouches = false;
+        onPage(drop.object(), {0.623f, y}, {0.623f, y});
+        engine::ui::Rect::of(drop.object()).sizeDelta = size;
+        drop.object().setActive(false);
+        sequence.objects.emplace_back(drop.object());
+    }
+}
+
 } // namespace
 
 std::string comicPagePicture(int chapter, int page) {
@@ -107,6 +122,7 @@ Object& buildComicBook(engine::Scene& scene) {
         manager.chapters.emplace_back(chapter);
         std::vector<Object*> pages;
         for (int p = 1; p <= comicPagesPerChapter; ++p) pages.push_back(&page(chapter, c, p, soundRef));
+        if (c == 1) drips(*pages.back());
         for (int p = 0; p < comicPagesPerChapter; ++p) {
             const bool last = p + 1 == comicPagesPerChapter;
             auto& button = turnButton(*pages[static_cast<std::size_t>(p)], last);
@@ -132,7 +148,8 @@ Object& buildComicBook(engine::Scene& scene) {
     widgets::stretch(cover, 0, 0, 0, 0);
     auto& open = widgets::addImage(cover, "Open", "story/comic/cover");
     open.preserveAspect = true;
-    widgets::place(open.object(), {0.5f, 0}, {0, 250}, {300, 300});
+    // At the left, under the HUD's column of round buttons and clear of the visitors.
+    widgets::place(open.object(), {0, 0.5f}, {250, 10}, {220, 220});
     open.object().add<engine::ui::Button>();
     open.object().add<OpenStartBook>();
 
