@@ -105,7 +105,7 @@ Object& buildComicBook(engine::Scene& scene) {
     book.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder + 10;
     auto& manager = book.add<ComicManager>();
     auto& sound = book.add<engine::audio::AudioSource>();
-    sound.setSound("sfx/page_turn");
+    book.add<ComicBookSound>();
     const Ref<engine::audio::AudioSource> soundRef(sound);
 
     // Child 0: the open book over a dimmed scene, one child per chapter.

@@ -5,8 +5,17 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect.h"
 #include "shell/math_anim_function.h"
+#include "shell/pool_object.h"
 
 #include <algorithm>
+
+void ComicBookSound::awake() {
+    auto* own = find<engine::audio::AudioSource>();
+    auto* shared = PoolObject::audioSourceSFXPageFlip.tryGet();
+    if (!own || !shared) return;
+    own->setSound(shared->sound());
+    own->setVolume(shared->volume());
+}
 
 float ComicPage::openness(float t) {
     return std::clamp(MathAnimFunction::EasingInverseSquare(std::clamp(t / turnTime, 0.0f, 1.0f)), 0.0f,

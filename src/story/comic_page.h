@@ -10,6 +10,12 @@ namespace engine::audio {
 class AudioSource;
 }
 
+/// The book's page sound: its audio source takes the shared page-turn sound, at the shared volume.
+class ComicBookSound : public engine::Component {
+public:
+    void awake() override;
+};
+
 /// ComicPage: one sheet of the book.
 class ComicPage : public engine::Component {
 public:
