@@ -55,7 +55,9 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
     controller.sceneObject2 = slot("After the comic");
     controller.sceneObject4 = slot("Regular 4");
     controller.sceneObject5 = slot("Regular 5");
-    controller.sceneObject3 = buildComicBook(scene);
+    auto& book = buildComicBook(scene);
+    controller.sceneObject3 = book;
+    made.comicBook = book;
 
     // The prompts and the supporters' list, over the HUD.
     auto& prompts = canvas(scene, "Prompts", engine::ui::Canvas::panelOrder);
