@@ -1,6 +1,7 @@
 #include "scenes/home_startup.h"
 
 #include "engine/ui/canvas.h"
+#include "scenes/comic_book.h"
 #include "scenes/language_picker.h"
 #include "scenes/prompts.h"
 #include "seasons/last_season_table.h"
@@ -54,9 +55,9 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
     controller.sceneObject2 = slot("After the comic");
     controller.sceneObject4 = slot("Regular 4");
     controller.sceneObject5 = slot("Regular 5");
-    auto& comic = slot("Comic");
-    comic.setActive(false);
-    controller.sceneObject3 = comic;
+    auto& book = buildComicBook(scene);
+    controller.sceneObject3 = book;
+    made.comicBook = book;
 
     // The prompts and the supporters' list, over the HUD.
     auto& prompts = canvas(scene, "Prompts", engine::ui::Canvas::panelOrder);

@@ -1,0 +1,3 @@
+#include "story/tutor_game.h"
+
+void TutorGame::Play() {}
