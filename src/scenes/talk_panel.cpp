@@ -285,7 +285,7 @@ engine::Ref<TalkManager> buildTalkPanel(engine::Scene& scene, const TalkPanelOpt
                                                   if (auto* m = self.tryGet()) m->Close();
                                               }});
     take.root->name = "Take";
-    widgets::place(*take.root, {0.5f, 0}, {0, t.pillHeight * 0.5f}, {take.rect->sizeDelta.x, t.pillHeight});
+    widgets::place(*take.root, {0.5f, 0}, {0, 0}, {take.rect->sizeDelta.x, t.pillHeight});
     award.setActive(false);
     manager.itemAword = picture;
     manager.awordText = caption;

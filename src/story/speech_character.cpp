@@ -8,6 +8,8 @@
 #include "platform/store.h"
 #include "story/talk_manager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* reminderName = "reminderTable";
 }
@@ -50,8 +52,14 @@ void SpeechCharacter::LetsSpeech(const std::string& nameCharacter) {
     if (!card || !talkManager) return;
     // Season cards open the season's own card view, which this game has no talk for.
     if (nameCharacter == "Card") return;
-    for (auto& b : buttons)
-        if (auto* image = b.tryGet()) image->takesTouches = false;
+    auto& restored = talkManager->buttons;
+    for (auto& b : buttons) {
+        auto* image = b.tryGet();
+        if (!image) continue;
+        image->takesTouches = false;
+        // The talk's end gives them their touches back.
+        if (std::find(restored.begin(), restored.end(), b) == restored.end()) restored.push_back(b);
+    }
     talkManager->StartTalk(nameCharacter + "," + std::to_string(card->Id));
 }
 
