@@ -1,12 +1,15 @@
 #include "scenes/scenes.h"
 
+#include "scenes/album.h"
 #include "scenes/blender_game.h"
+#include "scenes/coffee_scene.h"
 #include "scenes/home_startup.h"
 #include "scenes/lake_scene.h"
 #include "scenes/location.h"
 #include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
 #include "scenes/talk_panel.h"
+#include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 
 namespace scenes {
 
@@ -32,6 +35,8 @@ void registerAll(engine::World& world) {
     world.addScene(lakeScene, buildLakeScene);
     world.addScene(potsScene, buildPotsGame);
     world.addScene(blenderScene, buildBlenderGame);
+    world.addScene(coffeeScene, buildCoffeeScene);
+    world.addScene(ManagerLoaderInventarAndStoreSceneOrSceneAlbom::albumScene, buildAlbumScene);
 }
 
 } // namespace scenes
