@@ -144,8 +144,7 @@ Object& screenControl(Object& parent, const char* name, const char* icon, std::f
     return o;
 }
 
-/// The parts the award card shows for each award: the item pictures (0 to 9), then the visitors whose
-/// album page a chapter end opens (10 to 21).
+/// The pictures the award card shows: the items (0 to 9), then the album pages (10 to 21).
 std::vector<engine::render::SpritePtr> awardPictures() {
     auto& assets = engine::render::assets();
     std::vector<engine::render::SpritePtr> out(22);
@@ -154,8 +153,11 @@ std::vector<engine::render::SpritePtr> awardPictures() {
         if (item && !item->picture.empty())
             out[static_cast<std::size_t>(row.award)] = assets.sprite(item->picture);
     }
-    constexpr std::array<int, 12> pages{2, 2, 2, 3, 4, 5, 6, 7, 8, 14, 16, 1};
-    for (std::size_t i = 0; i < pages.size(); ++i) out[10 + i] = assets.sprite(portraitOf(pages[i]));
+    // The album's own pictures of the pages a chapter end opens.
+    constexpr std::array<const char*, 12> pages{"ch2", "ch2_2", "ch2_3", "ch3",  "ch4",  "ch5",
+                                                "ch6", "ch7",   "ch8",   "ch14", "ch16", "ch1"};
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        out[10 + i] = assets.sprite(std::string("story/album/") + pages[i]);
     return out;
 }
 
@@ -265,7 +267,7 @@ engine::Ref<TalkManager> buildTalkPanel(engine::Scene& scene, const TalkPanelOpt
     widgets::place(*card.root, {0.5f, 0.5f}, {0, 0}, {760, 820});
     auto& content = *card.content;
     auto& frame = content.addChild("Frame");
-    widgets::place(frame, {0.5f, 1}, {0, 0}, {340, 340});
+    widgets::place(frame, {0.5f, 1}, {0, -10}, {480, 360});
     auto& picture = frame.addChild("Picture").add<ui::Image>();
     picture.preserveAspect = true;
     picture.takesTouches = false;

@@ -161,6 +161,7 @@ TEST(StoryTalks, EveryChapterReadsToItsEndInItsBubblesAndGivesItsAwardOnce) {
                     EXPECT_EQ(talks.awardShown(), expected.picture >= 0) << where;
                     if (talks.awardShown()) {
                         EXPECT_EQ(talks.manager->id, expected.picture) << where;
+                        EXPECT_TRUE(talks.manager->itemAword->sprite()) << where << " shows no picture";
                         talks.part(5).findPath("Card/Content/Take")->get<ui::Button>().click();
                     }
                     EXPECT_FALSE(talks.manager->open()) << where;
