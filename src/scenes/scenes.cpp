@@ -8,6 +8,7 @@
 #include "scenes/location.h"
 #include "scenes/pots_game.h"
 #include "scenes/store_scene.h"
+#include "scenes/talk_panel.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 
 namespace scenes {
@@ -17,11 +18,19 @@ void registerAll(engine::World& world) {
     world.addScene("SceneHome", [](engine::Scene& s) {
         buildLocation(s, 0);
         buildHomeStartup(s);
+        // After the play-day count, which the day's draw of who talks reads.
+        buildTalkPanel(s);
     });
-    world.addScene("SceneCafe", [](engine::Scene& s) { buildLocation(s, 1); });
-    world.addScene("SceneGard", [](engine::Scene& s) { buildLocation(s, 2); });
-    world.addScene("SceneStore", [](engine::Scene& s) { buildLocation(s, 3); });
-    world.addScene("SceneTent", [](engine::Scene& s) { buildLocation(s, 4); });
+    auto location = [&world](const char* name, int index) {
+        world.addScene(name, [index](engine::Scene& s) {
+            buildLocation(s, index);
+            buildTalkPanel(s);
+        });
+    };
+    location("SceneCafe", 1);
+    location("SceneGard", 2);
+    location("SceneStore", 3);
+    location("SceneTent", 4);
     world.addScene(storeScene, buildStoreScene);
     world.addScene(lakeScene, buildLakeScene);
     world.addScene(potsScene, buildPotsGame);
