@@ -25,7 +25,7 @@
 #include "minigames/blender/blender_rules.h"
 #include "minigames/blender/recipe_blender.h"
 #include "minigames/blender/yogurt_rating.h"
-#include "minigames/pots/fit_view.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/pots/item_logic.h"
 #include "minigames/result_pop.h"
 #include "minigames/timed/money_success_game.h"
@@ -428,7 +428,7 @@ PayoutPanel buildFinalPanel(Object& canvas, const ExitButton& exit, YogurtRating
 void buildBlenderGame(engine::Scene& scene) {
     auto& root = scene.create("Blender Game");
     root.localPosition = {0, -100, 0};
-    root.add<FitView>();
+    root.add<PlayViewFit>();
     sprite(root, "Kitchen", "kitchen", {0, 0}, backdropOrder);
 
     Jar jar = buildJar(root);

@@ -25,7 +25,7 @@
 #include "minigames/lake/lake_manager.h"
 #include "minigames/lake/move_blics.h"
 #include "minigames/lake/move_trash.h"
-#include "minigames/lake/play_view_fit.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/lake/press_tracer_on_scene_lake.h"
 #include "minigames/lake/trash.h"
 #include "minigames/lake/trash_logic.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "minigames/cooldown.h"
 #include "minigames/countdown.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/timed/time_mini_game_controller.h"
 #include "platform/clock.h"
 #include "platform/store.h"
@@ -248,7 +249,9 @@ TEST_F(MiniGamePayout, TheDispatcherGrantsEachKindItsCountersAndWait) {
         for (auto [key, value] : c.counters)
             EXPECT_EQ(store().getInt(key), value) << c.nameGame << " " << key;
         EXPECT_EQ(store().has(c.nameGame), c.waits) << c.nameGame;
-        if (c.waits) EXPECT_EQ(minigames::storedMoment(c.nameGame), noon + c.hours * ticks::perHour);
+        if (c.waits) {
+            EXPECT_EQ(minigames::storedMoment(c.nameGame), noon + c.hours * ticks::perHour);
+        }
         EXPECT_EQ(PlayAdd::coin, 0);
         EXPECT_EQ(PlayAdd::sceneIndex, PlayAdd::noKind);
     }
@@ -277,6 +280,20 @@ TEST_F(MiniGamePayout, TheLakesTierCursorStepsAtItsThresholds) {
         EXPECT_EQ(store().getInt("CountLake"), c.countBefore + 1);
         EXPECT_EQ(store().getInt("CountLakeInc", -100), c.cursorAfter) << c.countBefore;
         EXPECT_EQ(store().getInt("CountLakeIncIteration"), 0) << "only the doubled payout counts for tasks";
+    }
+}
+
+// ---- the play view ------------------------------------------------------------------------------
+
+TEST(PlayViewFit, KeepsTheWholeViewInSightEvenly) {
+    struct Case {
+        float halfWidth, halfHeight, scale;
+    };
+    // 2:1 shows it whole, wider shows more scenery, 4:3 and narrower shrink it to fit its width, and a
+    // window of no size leaves it alone.
+    for (auto c : {Case{10, 5, 1}, Case{11.667f, 5, 1}, Case{6.6667f, 5, 0.66667f}, Case{5, 5, 0.5f},
+                   Case{10, 4, 0.8f}, Case{0, 5, 1}}) {
+        EXPECT_NEAR(PlayViewFit::scaleFor({20, 10}, c.halfWidth, c.halfHeight), c.scale, 1e-3f) << c.halfWidth;
     }
 }
 
