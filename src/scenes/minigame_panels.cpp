@@ -196,6 +196,9 @@ widgets::PillButton addPayoutButton(const PayoutPanel& panel, const PayoutButton
                                                      .icon = o.amount.empty() ? "" : "ui/coin",
                                                      .onClick = pay});
     pill.root->name = o.textKey;
+    // Words and amount read as one: laid out on the window a hair wider than measured, the label
+    // shrinks a little instead of breaking onto a second line.
+    pill.label->style.wrap = false;
     panel.root->get<minigames::PayoutButtons>().buttons.emplace_back(*pill.button);
     return pill;
 }

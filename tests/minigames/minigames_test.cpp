@@ -165,11 +165,11 @@ struct MiniGamePayout : ::testing::Test {
     }
     platform::Store& store() { return game.host->store(); }
 
-    void open(const scenes::PayoutOptions& options) {
+    void open(const scenes::PayoutOptions& options, const char* language = "en_US") {
         game.show([&](engine::Scene& s) {
             auto& translator = s.create("Translator");
             translator.tag = shell::LocalizationManager::Tag;
-            translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+            translator.add<shell::LocalizationManager>().ChangeLanguage(language);
             s.create("Dispatcher").add<PlayAdd>();
             auto& canvas = s.create("Canvas");
             canvas.add<engine::ui::Canvas>();
@@ -205,6 +205,28 @@ TEST_F(MiniGamePayout, OneWinPaysOnceWhicheverButtonsArePressed) {
     panel.root->setActive(true);
     EXPECT_TRUE(scenes::payoutOpen(panel));
     EXPECT_TRUE(panel.single->interactable);
+}
+
+TEST_F(MiniGamePayout, EachPayoutLabelStaysOnOneLineAtAnyScale) {
+    // A label is laid out again at the scale it appears on the window (the doubled button is drawn
+    // larger still), where its letters may come out a little wider than measured.
+    for (const char* language : {"en_US", "ru_RU"}) {
+        for (int money : {50, 100}) {
+            open({.nameGame = "LakeMiniGame", .money = money, .hours = 3, .kind = PlayAdd::lakeKind},
+                 language);
+            for (const auto& button : {panel.single, panel.doubled}) {
+                auto* label = button->object().findInChildren<engine::ui::Label>(true);
+                ASSERT_NE(label, nullptr);
+                engine::text::Style style = label->style;
+                style.size = label->shownSize();
+                float width = label->rect().size().x;
+                for (float pixels = 0.5f; pixels <= 2.5f; pixels += 1.0f / 16) {
+                    auto block = engine::text::layout(label->text, style, style.wrap ? width : 0, pixels);
+                    EXPECT_EQ(block->lines, 1) << language << " " << label->text << " at " << pixels;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MiniGamePayout, TheDispatcherGrantsEachKindItsCountersAndWait) {
@@ -293,7 +315,8 @@ TEST(PlayViewFit, KeepsTheWholeViewInSightEvenly) {
     // window of no size leaves it alone.
     for (auto c : {Case{10, 5, 1}, Case{11.667f, 5, 1}, Case{6.6667f, 5, 0.66667f}, Case{5, 5, 0.5f},
                    Case{10, 4, 0.8f}, Case{0, 5, 1}}) {
-        EXPECT_NEAR(PlayViewFit::scaleFor({20, 10}, c.halfWidth, c.halfHeight), c.scale, 1e-3f) << c.halfWidth;
+        EXPECT_NEAR(PlayViewFit::scaleFor({20, 10}, c.halfWidth, c.halfHeight), c.scale, 1e-3f)
+            << c.halfWidth;
     }
 }
 
