@@ -13,6 +13,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/polygon_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +38,7 @@
 #include "shell/switch_zone.h"
 #include "widgets/kit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -274,11 +277,33 @@ RecipeBlender& buildCard(Object& root) {
 }
 
 /// The balance bar above the blender and its marker; the words on how to steer show while it runs.
+/// Keeps a canvas text just under a point of the world, whatever the play view's fitting, and whole
+/// on the screen.
+struct BelowWorldPoint : engine::Component {
+    Ref<Object> point;
+
+    void start() override { lateUpdate(); }
+    void lateUpdate() override {
+        auto* camera = engine::render::Camera::main();
+        auto* at = point.tryGet();
+        if (!camera || !at) return;
+        const auto& screen = engine::screen();
+        Vec2 spot = screen.windowToCanvas(camera->worldToWindow(at->position()));
+        auto& r = engine::ui::Rect::of(object());
+        float half = r.sizeDelta.x * 0.5f, room = screen.canvasWidth();
+        float x = room > 2 * half ? std::clamp(spot.x, half, room - half) : room * 0.5f;
+        r.anchorMin = r.anchorMax = {0, 0};
+        r.anchoredPosition = {x, spot.y - r.sizeDelta.y * 0.5f};
+    }
+};
+
 YogurtResca& buildBar(Object& root) {
     blender::BalanceBar zones;
     auto& bar = sprite(root, "Balance", "bar", {zones.centre, barY}, barOrder);
     (void)bar;
     auto& marker = sprite(root, "Marker", "marker", {zones.centre, barY}, barOrder + 2);
+    // Where the words on how to steer hang: under the marker's pin.
+    root.addChild("Under The Bar").localPosition = {zones.centre, barY - 0.75f, 0};
     auto& resca = marker.add<YogurtResca>();
     resca.bar = zones;
     return resca;
@@ -506,7 +531,9 @@ void buildBlenderGame(engine::Scene& scene) {
     const auto& t = widgets::theme();
     auto& steer = widgets::addLabel(canvasObject, "Steer", " ", t.body);
     translate(steer, "BlenderSteer");
-    widgets::place(steer.object(), {0.5f, 1}, {-260, -190}, {900, 80});
+    widgets::place(steer.object(), {0, 0}, {0, 0}, {900, 80});
+    if (auto* under = root.findChild("Under The Bar"))
+        steer.object().add<BelowWorldPoint>().point = Ref<Object>(*under);
     steer.object().setActive(false);
 
     marker.hint = steer.object();
