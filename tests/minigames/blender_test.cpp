@@ -1,5 +1,6 @@
 // The blender game's rules: the base each drink needs, what a poured liquid makes of the blender, the
-// match of a blend, the draw of the next drink away from the last four, the balance zones and stars.
+// match of a blend, the draw of the next drink away from the last four, the balance zones and stars;
+// and the words on steering, which hang under the bar at any window shape.
 #include "../shell/shell_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
