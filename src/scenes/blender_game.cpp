@@ -328,14 +328,15 @@ DrinkSlot drinkSlot(Object& parent, const std::string& name, float width, float 
     auto& fill = widgets::addImage(slot, "Drink", picture("cup_fill"));
     fill.takesTouches = false;
     fill.preserveAspect = true;
-    widgets::place(fill.object(), {0.5f, 1}, {0, -cupSize * 0.5f}, {cupSize, cupSize});
+    widgets::place(fill.object(), {0.5f, 1}, {0, 0}, {cupSize, cupSize});
     auto& glass = widgets::addImage(slot, "Cup", picture("cup_glass"));
     glass.takesTouches = false;
     glass.preserveAspect = true;
-    widgets::place(glass.object(), {0.5f, 1}, {0, -cupSize * 0.5f}, {cupSize, cupSize});
+    widgets::place(glass.object(), {0.5f, 1}, {0, 0}, {cupSize, cupSize});
     out.cup = fill;
     auto& stars = slot.addChild("Stars");
-    widgets::place(stars, {0.5f, 1}, {0, -cupSize - starSize * 0.5f - 4}, {starSize * 5, starSize});
+    // The cup at the top, the stars just under it, the name at the bottom.
+    widgets::place(stars, {0.5f, 1}, {0, -cupSize - 4}, {starSize * 5, starSize});
     for (int k = 0; k < 5; ++k) {
         Vec2 at{(static_cast<float>(k) - 2) * starSize, 0};
         auto& empty = widgets::addImage(stars, "Empty " + std::to_string(k + 1), picture("star_empty"));
@@ -400,7 +401,7 @@ Object& buildBetweenPanel(Object& canvas, YogurtRatingSistem& rating, YogurtMone
                                               }});
     next.root->name = "BlenderNextDrink";
     translate(*next.label, "BlenderNextDrink");
-    widgets::place(*next.root, {0.5f, 0}, {0, t.pillHeight * 0.5f + 8}, next.rect->sizeDelta);
+    widgets::place(*next.root, {0.5f, 0}, {0, 12}, next.rect->sizeDelta);
     root.setActive(false);
     return root;
 }
