@@ -207,14 +207,17 @@ TEST_F(MiniGamePayout, OneWinPaysOnceWhicheverButtonsArePressed) {
     EXPECT_TRUE(panel.single->interactable);
 }
 
-TEST_F(MiniGamePayout, EachPayoutLabelStaysOnOneLineAtAnyScale) {
+TEST_F(MiniGamePayout, EachResultButtonKeepsItsWordsOnOneLineAtAnyScale) {
     // A label is laid out again at the scale it appears on the window (the doubled button is drawn
     // larger still), where its letters may come out a little wider than measured.
     for (const char* language : {"en_US", "ru_RU"}) {
         for (int money : {50, 100}) {
             open({.nameGame = "LakeMiniGame", .money = money, .hours = 3, .kind = PlayAdd::lakeKind},
                  language);
-            for (const auto& button : {panel.single, panel.doubled}) {
+            auto lost = scenes::buildFailurePanel(*game.host->world().find("Canvas"), {});
+            lost.root->setActive(true);
+            game.frames();
+            for (const auto& button : {panel.single, panel.doubled, lost.retry, lost.leave}) {
                 auto* label = button->object().findInChildren<engine::ui::Label>(true);
                 ASSERT_NE(label, nullptr);
                 engine::text::Style style = label->style;
