@@ -22,7 +22,7 @@
 #include "minigames/coffee/coffee_rules.h"
 #include "minigames/coffee/cup_logic.h"
 #include "minigames/coffee/ofer_card.h"
-#include "minigames/lake/play_view_fit.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/timed/money_success_game.h"
 #include "scenes/minigame_panels.h"
 #include "services/play_add.h"

@@ -103,6 +103,13 @@ Object& buttonRow(Object& content) {
     return row;
 }
 
+/// Keeps a pill's words on one line: laid out on the window a hair wider than measured, the label
+/// shrinks a little instead of breaking onto a second line.
+widgets::PillButton oneLine(widgets::PillButton pill) {
+    pill.label->style.wrap = false;
+    return pill;
+}
+
 std::string payText(const std::string& key, const std::string& amount) {
     return amount.empty() ? say(key) : say(key) + " " + amount;
 }
@@ -196,6 +203,7 @@ widgets::PillButton addPayoutButton(const PayoutPanel& panel, const PayoutButton
                                                      .icon = o.amount.empty() ? "" : "ui/coin",
                                                      .onClick = pay});
     pill.root->name = o.textKey;
+    oneLine(pill);
     panel.root->get<minigames::PayoutButtons>().buttons.emplace_back(*pill.button);
     return pill;
 }
@@ -217,10 +225,12 @@ FailurePanel buildFailurePanel(Object& canvas, const FailureOptions& o) {
             if (then) then();
         };
     };
-    auto leave = widgets::pillButton(
-        row, {.text = say("FailureLeave"), .look = widgets::PillLook::Paper, .onClick = hideThen(o.onLeave)});
+    auto leave = oneLine(widgets::pillButton(
+        row,
+        {.text = say("FailureLeave"), .look = widgets::PillLook::Paper, .onClick = hideThen(o.onLeave)}));
     leave.root->name = "FailureLeave";
-    auto retry = widgets::pillButton(row, {.text = say("FailureRetry"), .onClick = hideThen(o.onRetry)});
+    auto retry =
+        oneLine(widgets::pillButton(row, {.text = say("FailureRetry"), .onClick = hideThen(o.onRetry)}));
     retry.root->name = "FailureRetry";
     hideWhileShown(*v.root, o.exit);
     return {*v.root, retry.button, leave.button};
