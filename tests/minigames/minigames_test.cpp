@@ -11,6 +11,7 @@
 #include "minigames/timed/time_mini_game_controller.h"
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "progress/achivment_image_controller.h"
 #include "scenes/location.h"
 #include "scenes/minigame_panels.h"
 #include "services/play_add.h"
@@ -301,10 +302,18 @@ TEST_F(MiniGamePayout, TheLakesTierCursorStepsAtItsThresholds) {
         store().setInt("CountLake", c.countBefore);
         if (c.countBefore >= 9) store().setInt("CountLakeInc", c.countBefore + 1);
         open({.nameGame = "LakeMiniGame", .money = 100, .hours = 3, .kind = PlayAdd::lakeKind});
+        auto& badge = engine::world().loadedScenes().back()->create("Badge");
+        badge.setActive(false);
+        PoolObject::AchiveImageStartic = badge;
         panel.single->click();
         EXPECT_EQ(store().getInt("CountLake"), c.countBefore + 1);
         EXPECT_EQ(store().getInt("CountLakeInc", -100), c.cursorAfter) << c.countBefore;
         EXPECT_EQ(store().getInt("CountLakeIncIteration"), 0) << "only the doubled payout counts for tasks";
+        // A reached tier is announced once, here and now: the achievements' watcher is left nothing
+        // to announce again a second later (its flag is the placements' way to announce).
+        EXPECT_EQ(badge.activeSelf(), c.cursorAfter != -100) << c.countBefore;
+        EXPECT_FALSE(AchivmentImageController::check) << c.countBefore;
+        PoolObject::AchiveImageStartic = nullptr;
     }
 }
 
