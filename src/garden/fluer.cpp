@@ -1,6 +1,9 @@
 #include "garden/fluer.h"
 
+#include "engine/app/host.h"
 #include "engine/scene/world.h"
+#include "platform/log.h"
+#include "platform/store.h"
 #include "shell/math_anim_function.h"
 #include "shell/save_system.h"
 
@@ -113,6 +116,20 @@ void Fluer::Disable() {
     if (engine::Object* parent = object().parent(); parent && parent->childCount() > 0)
         parent->child(parent->childCount() - 1).setActive(false);
     if (tapCollider) tapCollider->setEnabled(false);
+}
+
+namespace {
+const platform::Log careLog("Fluer");
+} // namespace
+
+void Fluer::Disable(const std::string& name) {
+    for (const std::string& key : {name, name + "DeadLine"}) {
+        try {
+            engine::host().store().setString(key, "0");
+        } catch (const std::exception& e) {
+            careLog.debug("the care key {} was not reset: {}", key, e.what());
+        }
+    }
 }
 
 engine::Routine Fluer::bob() {

@@ -36,6 +36,9 @@ public:
     /// Takes the flower out of care for the rest of the visit, once the care panel has served it: no
     /// more tests, the marker hidden and the tap area off.
     void Disable();
+    /// Resets the old care keys of the flower named `name` when it is put on its map or taken off:
+    /// "0" under `name` and under `name` + "DeadLine", each written by itself.
+    static void Disable(const std::string& name);
 
     void awake() override;
 

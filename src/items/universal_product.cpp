@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "garden/fluer.h"
 #include "items/item_list.h"
 #include "items/item_tables.h"
 #include "items/panel_pre_view.h"
@@ -109,6 +110,8 @@ void UniversalProduct::fitPicture() {
 // ---- putting the item on its map ------------------------------------------------------------------
 
 void UniversalProduct::takeOff(const std::string& idText) {
+    // A garden, store or tent item may be a flower: its old care keys start again.
+    if (Id >= 2000 && Id <= 4999) Fluer::Disable(idText);
     CameraManager::index = 0;
     CameraManager::indexId = -1;
     items::ItemList placed(store().getString("indToAdder", ""));

@@ -3,13 +3,12 @@
 #include "engine/app/host.h"
 #include "engine/audio/audio_source.h"
 #include "platform/store.h"
-#include "progress/achivment_image_controller.h"
 #include "shell/pool_object.h"
 
 namespace minigames {
 
 void announceTier() {
-    AchivmentImageController::check = true;
+    // Announced here and now; the watcher's flag is the placements' way, and would sound it again.
     if (auto* sound = PoolObject::audioSourceSFXstatic2.tryGet()) sound->play();
     if (auto* badge = PoolObject::AchiveImageStartic.tryGet()) badge->setActive(true);
 }

@@ -157,9 +157,11 @@ void InventarAdder::Push(int replacement) {
 }
 
 std::string InventarAdder::RemoveDuplicatesWithCustomRanges(const std::string& input) {
+    const auto& tables = items::ItemTables::shared();
     std::vector<int> kept;
     for (int n : ItemList(input).numbers())
-        if (std::ranges::none_of(kept, [n](int k) { return GetInfo(k, n); })) kept.push_back(n);
+        if (std::ranges::none_of(kept, [&tables, n](int k) { return tables.sameGroup(k, n); }))
+            kept.push_back(n);
     return ItemList::join(kept);
 }
 

@@ -10,6 +10,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/inventory_picture.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/game_manager.h"
@@ -190,7 +191,9 @@ void InventarAdder::fill(UniversalProduct& card, int n, bool startsRow, bool isP
             picture->setActive(true);
             const int index = n >= 0 && n <= 19 ? n : n - 1;
             if (index >= 0 && index < static_cast<int>(Images.size()) && !Images[index].empty())
-                if (auto* image = picture->find<ui::Image>())
+                if (auto* later = picture->find<placement::InventoryPicture>())
+                    later->picture = Images[index];
+                else if (auto* image = picture->find<ui::Image>())
                     image->setSprite(engine::render::assets().sprite(Images[index]));
         }
         setShown(card.mainImage, true);

@@ -63,10 +63,14 @@ std::optional<Bytes> readAll(const Files::Path& path) {
 // Folders ------------------------------------------------------------------------------------------
 
 Files::Path Files::programFolder() {
-    std::error_code ec;
-    Path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec);
-    return exe.parent_path();
+    // The program does not move while it runs: its folder is looked up once.
+    static const Path folder = [] {
+        std::error_code ec;
+        Path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) return fs::current_path(ec);
+        return exe.parent_path();
+    }();
+    return folder;
 }
 
 Files::Path Files::dataFolder() {

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "items/game.h"
+#include "items/item_list.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/localized_text.h"
@@ -95,13 +96,18 @@ void TaskManager::CompliteTaske(engine::Object& panel) {
 void TaskManager::Add26() {
     using shell::SaveSystem;
     const int claimed = stored("TaskCount");
+    // The gifts of the first two claims, for a player who claimed those before they came with them:
+    // one who has them already is not told of them as new a second time.
+    auto catchUp = [](int id) {
+        if (!items::ItemList(prefs().getString("allIndexOfBuyedProduct")).contains(id)) Game::Get(id);
+    };
     if (claimed >= 2 && !SaveSystem::GetBool("Add26")) {
         SaveSystem::Save("Add26", true);
-        Game::Get(26);
+        catchUp(26);
     }
     if (claimed >= 3 && !SaveSystem::GetBool("Add255")) {
         SaveSystem::Save("Add255", true);
-        Game::Get(255);
+        catchUp(255);
     }
 }
 

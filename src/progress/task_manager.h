@@ -44,7 +44,7 @@ public:
     void OffAllTasks();
     /// Shows `panel` with its claim button when every line is met, its pending mark otherwise.
     void CompliteTaske(engine::Object& panel);
-    /// Grants items 26 and 255 once each to a player who is past tasks 2 and 3.
+    /// Grants items 26 and 255 once each to a player who is past tasks 2 and 3 and lacks them.
     static void Add26();
     /// The task offered now (1 to 90), or 0 when none is: today's is done, or all are.
     static int offered();

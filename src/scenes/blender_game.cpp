@@ -13,6 +13,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/polygon_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
@@ -25,7 +27,7 @@
 #include "minigames/blender/blender_rules.h"
 #include "minigames/blender/recipe_blender.h"
 #include "minigames/blender/yogurt_rating.h"
-#include "minigames/pots/fit_view.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/pots/item_logic.h"
 #include "minigames/result_pop.h"
 #include "minigames/timed/money_success_game.h"
@@ -36,6 +38,7 @@
 #include "shell/switch_zone.h"
 #include "widgets/kit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -274,11 +277,33 @@ RecipeBlender& buildCard(Object& root) {
 }
 
 /// The balance bar above the blender and its marker; the words on how to steer show while it runs.
+/// Keeps a canvas text just under a point of the world, whatever the play view's fitting, and whole
+/// on the screen.
+struct BelowWorldPoint : engine::Component {
+    Ref<Object> point;
+
+    void start() override { lateUpdate(); }
+    void lateUpdate() override {
+        auto* camera = engine::render::Camera::main();
+        auto* at = point.tryGet();
+        if (!camera || !at) return;
+        const auto& screen = engine::screen();
+        Vec2 spot = screen.windowToCanvas(camera->worldToWindow(at->position()));
+        auto& r = engine::ui::Rect::of(object());
+        float half = r.sizeDelta.x * 0.5f, room = screen.canvasWidth();
+        float x = room > 2 * half ? std::clamp(spot.x, half, room - half) : room * 0.5f;
+        r.anchorMin = r.anchorMax = {0, 0};
+        r.anchoredPosition = {x, spot.y - r.sizeDelta.y * 0.5f};
+    }
+};
+
 YogurtResca& buildBar(Object& root) {
     blender::BalanceBar zones;
     auto& bar = sprite(root, "Balance", "bar", {zones.centre, barY}, barOrder);
     (void)bar;
     auto& marker = sprite(root, "Marker", "marker", {zones.centre, barY}, barOrder + 2);
+    // Where the words on how to steer hang: under the marker's pin.
+    root.addChild("Under The Bar").localPosition = {zones.centre, barY - 0.75f, 0};
     auto& resca = marker.add<YogurtResca>();
     resca.bar = zones;
     return resca;
@@ -303,14 +328,15 @@ DrinkSlot drinkSlot(Object& parent, const std::string& name, float width, float 
     auto& fill = widgets::addImage(slot, "Drink", picture("cup_fill"));
     fill.takesTouches = false;
     fill.preserveAspect = true;
-    widgets::place(fill.object(), {0.5f, 1}, {0, -cupSize * 0.5f}, {cupSize, cupSize});
+    widgets::place(fill.object(), {0.5f, 1}, {0, 0}, {cupSize, cupSize});
     auto& glass = widgets::addImage(slot, "Cup", picture("cup_glass"));
     glass.takesTouches = false;
     glass.preserveAspect = true;
-    widgets::place(glass.object(), {0.5f, 1}, {0, -cupSize * 0.5f}, {cupSize, cupSize});
+    widgets::place(glass.object(), {0.5f, 1}, {0, 0}, {cupSize, cupSize});
     out.cup = fill;
     auto& stars = slot.addChild("Stars");
-    widgets::place(stars, {0.5f, 1}, {0, -cupSize - starSize * 0.5f - 4}, {starSize * 5, starSize});
+    // The cup at the top, the stars just under it, the name at the bottom.
+    widgets::place(stars, {0.5f, 1}, {0, -cupSize - 4}, {starSize * 5, starSize});
     for (int k = 0; k < 5; ++k) {
         Vec2 at{(static_cast<float>(k) - 2) * starSize, 0};
         auto& empty = widgets::addImage(stars, "Empty " + std::to_string(k + 1), picture("star_empty"));
@@ -375,7 +401,7 @@ Object& buildBetweenPanel(Object& canvas, YogurtRatingSistem& rating, YogurtMone
                                               }});
     next.root->name = "BlenderNextDrink";
     translate(*next.label, "BlenderNextDrink");
-    widgets::place(*next.root, {0.5f, 0}, {0, t.pillHeight * 0.5f + 8}, next.rect->sizeDelta);
+    widgets::place(*next.root, {0.5f, 0}, {0, 12}, next.rect->sizeDelta);
     root.setActive(false);
     return root;
 }
@@ -428,7 +454,7 @@ PayoutPanel buildFinalPanel(Object& canvas, const ExitButton& exit, YogurtRating
 void buildBlenderGame(engine::Scene& scene) {
     auto& root = scene.create("Blender Game");
     root.localPosition = {0, -100, 0};
-    root.add<FitView>();
+    root.add<PlayViewFit>();
     sprite(root, "Kitchen", "kitchen", {0, 0}, backdropOrder);
 
     Jar jar = buildJar(root);
@@ -506,7 +532,9 @@ void buildBlenderGame(engine::Scene& scene) {
     const auto& t = widgets::theme();
     auto& steer = widgets::addLabel(canvasObject, "Steer", " ", t.body);
     translate(steer, "BlenderSteer");
-    widgets::place(steer.object(), {0.5f, 1}, {-260, -190}, {900, 80});
+    widgets::place(steer.object(), {0, 0}, {0, 0}, {900, 80});
+    if (auto* under = root.findChild("Under The Bar"))
+        steer.object().add<BelowWorldPoint>().point = Ref<Object>(*under);
     steer.object().setActive(false);
 
     marker.hint = steer.object();

@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace scenes {
 
@@ -179,7 +180,7 @@ void buildBootstrap(engine::Scene& scene) {
         Ref<Loader> loaderRef(loader);
         Ref<Object> hudRoot = hud.root;
         // The trip leaves the HUD behind at once; every way back to a location shows it again.
-        auto leave = [loaderRef, hudRoot](int tab) {
+        auto trip = [loaderRef, hudRoot](const std::function<void(Loader&)>& go) {
             auto* l = loaderRef.tryGet();
             if (!l) return;
             const auto& loaded = engine::world().loadedScenes();
@@ -187,8 +188,13 @@ void buildBootstrap(engine::Scene& scene) {
                              [](engine::Scene* s) { return SwitchZone::isLocationScene(s->name); }))
                 return;
             if (auto* h = hudRoot.tryGet()) h->setActive(false);
-            l->ChangeIndexOfOpenInventarOrStore(tab);
+            go(*l);
         };
+        auto leave = [trip](int tab) { trip([tab](Loader& l) { l.ChangeIndexOfOpenInventarOrStore(tab); }); };
+        // The album opens at its page of photos.
+        auto& albumButton = hud.albumButton->get<engine::ui::Button>();
+        albumButton.onClick.add(albumButton,
+                                [trip] { trip([](Loader& l) { l.ChangeIndexOfOpenAlbom(0); }); });
         // The store opens at the tab of the location shown: 1 home ... 4 store, 6 the tent.
         auto& storeButton = hud.storeMenu->child("StoreButton").get<engine::ui::Button>();
         storeButton.onClick.add(storeButton, [leave] {

@@ -10,6 +10,7 @@
 #include "items/character_items.h"
 #include "items/cothes_store_load.h"
 #include "placement/unload_images_inventar.h"
+#include "scenes/hints.h"
 #include "shell/localized_text.h"
 #include "widgets/kit.h"
 
@@ -286,6 +287,8 @@ CothesStoreLoad& buildClothesStore(Object& page) {
     auto& loader = buildPanel(page, true);
     // Across the sheet, inside its rounded edge.
     widgets::stretch(loader.object(), 24, 12, 24, 12);
+    // Over the lowest row, until it has been read.
+    buildHintBubble(page, {.name = "Clothes", .keys = hintKeys("Clothes", 2), .offset = {0, 100}});
     return loader;
 }
 

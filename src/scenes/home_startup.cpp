@@ -54,6 +54,7 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
     // The comic book, over the HUD; the language picker opens it on the first run.
     auto& comic = buildComicBook(scene);
     controller.sceneObject3 = comic;
+    made.comicBook = comic;
 
     // The prompts and the supporters' list, over the HUD.
     auto& prompts = canvas(scene, "Prompts", engine::ui::Canvas::panelOrder);

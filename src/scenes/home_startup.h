@@ -24,6 +24,8 @@ struct HomeStartup {
     engine::Ref<ConvasController> convasController;
     engine::Ref<PatreonScroll> supporters;
     engine::Ref<engine::Object> languagePicker;
+    /// The comic book's root (`ConvasController.sceneObject3`), hidden as built.
+    engine::Ref<engine::Object> comicBook;
     /// Above the HUD and the scene's panels: the first run's 20 panels (child 7 the language picker).
     engine::Ref<engine::Object> overlay;
 };

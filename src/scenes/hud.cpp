@@ -2,7 +2,7 @@
 //
 //   0 Left        0 Coins (the counter)   1 Tasks (place: the day's task card)   2 Map (jump menu)
 //                 3 Achievements (with its badge)   4 Calendar (shown by the calendar once the first
-//                 run is over, while a gift is left)
+//                 run is over, while a gift is left)   5 Album
 //   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot
 //   2 Later       hidden: the buttons of screens still to come
 //   3 Hide        clears the HUD for an unobstructed view
@@ -15,6 +15,7 @@
 // a dead button to the screen.
 
 #include "scenes/hud.h"
+#include "scenes/hints.h"
 
 #include "engine/app/host.h"
 #include "engine/ui/alpha_group.h"
@@ -96,6 +97,10 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
         hudButton(left, "Calendar", "hud/icon_calendar", topLeft, {edge, -edge - 100 - 2 * step}, {});
     calendar.root->setActive(false);
     h.calendarButton = calendar.root;
+    // Beside the map, at the foot of the left edge.
+    auto album = hudButton(left, "Album", "hud/icon_album", bottomLeft, {edge + 136 + spacing, edge + 8}, {});
+    h.albumButton = album.root;
+    addHintMark(*album.root, "Album", {10, 10});
 
     // 1: the right edge
     auto& right = group(hud, "Right");

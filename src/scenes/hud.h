@@ -1,8 +1,8 @@
 #pragma once
-/// The location HUD: the coin counter, the jump menu's map button, the achievements and the daily
-/// gifts, the store and the inventory, settings, the photo and the view-clearing eye, hugging the window's
-/// edges. The buttons of screens that are not built yet are made too, each in a hidden holder, so no visible
-/// control is ever dead.
+/// The location HUD: the coin counter, the jump menu's map button, the album, the achievements and the
+/// daily gifts, the store and the inventory, settings, the photo and the view-clearing eye, hugging the
+/// window's edges. The buttons of screens that are not built yet are made too, each in a hidden holder, so no
+/// visible control is ever dead.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -26,6 +26,7 @@ struct Hud {
     engine::Ref<engine::Object> achievementsButton;
     engine::Ref<engine::Object> achievementBadge; ///< on the achievements button
     engine::Ref<engine::Object> calendarButton;   ///< hidden until the calendar shows it
+    engine::Ref<engine::Object> albumButton;
     engine::Ref<engine::Object> bookBadge;
 };
 

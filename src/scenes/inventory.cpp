@@ -11,6 +11,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/inventory_picture.h"
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
@@ -43,7 +44,7 @@ constexpr float knobRoom = 36;
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
 /// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
-constexpr float bandMargin = 400;
+constexpr float bandMargin = 250;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {
@@ -112,19 +113,22 @@ UniversalProduct& card(Object& row, int column) {
     picture.preserveAspect = true;
     picture.takesTouches = false;
     widgets::place(picture.object(), {0.5f, 0.5f}, {0, 0}, {280, 220});
+    picture.object().add<placement::InventoryPicture>();
     frame.add<FitFrame>();
 
     auto& tag = root.addChild("Action");
     // As wide as most of the card, so that it never pokes out of a narrow one.
     auto& tagRect = widgets::place(tag, {0.5f, 0}, {0, 24}, {0, 52});
-    tagRect.anchorMin.x = 0.12f;
-    tagRect.anchorMax.x = 0.88f;
+    tagRect.anchorMin.x = 0.08f;
+    tagRect.anchorMax.x = 0.92f;
     auto& face = tag.add<ui::Image>();
     face.setSprite(engine::render::assets().sprite("ui/tag_paper"));
     face.type = ui::Image::Type::Sliced;
     face.takesTouches = false;
+    // One size for "Put" and "Remove" alike, small enough for the longer word on a narrow card.
     auto& caption = widgets::addLabel(tag, "Text", "", t.caption);
-    widgets::stretch(caption.object(), 16, 8, 16, 6);
+    caption.style.size = t.minTextSize;
+    widgets::stretch(caption.object(), 10, 8, 10, 6);
     widgets::fitWithin(caption);
 
     auto& nameBox = root.addChild("Name");
@@ -137,7 +141,8 @@ UniversalProduct& card(Object& row, int column) {
 
     auto& mark = widgets::addImage(root, "Placed", "ui/check_badge");
     mark.takesTouches = false;
-    widgets::place(mark.object(), {1, 1}, {-40, -40}, {60, 60});
+    // On the card's corner, clear of the picture however narrow the card.
+    widgets::place(mark.object(), {1, 1}, {-18, -18}, {56, 56});
     mark.object().setActive(false);
     // The spare that the interface image table hides for a picture without an entry.
     root.addChild("Spare");
@@ -300,7 +305,9 @@ Inventory buildInventory(Object& parent) {
     auto& single =
         word("Single", "InventorySwitchThere", rightWidth + t.switchWidth + 2 * knobRoom, leftWidth);
     auto& multi = word("Multi", "InventorySwitchHere", 0, rightWidth);
+    // The track only shows the knob: a touch on it, as anywhere on the row, presses the switch.
     auto& track = widgets::addImage(switchRow, "Track", "ui/slider_track");
+    track.takesTouches = false;
     widgets::place(track.object(), {1, 0.5f}, {-rightWidth - knobRoom, 0}, {t.switchWidth, 56});
     auto& handleObject = track.object().addChild("Handle");
     auto& handle = ui::Rect::of(handleObject);
@@ -312,6 +319,7 @@ Inventory buildInventory(Object& parent) {
     scroll.direction = engine::ui::Direction::LeftToRight;
     scroll.handle = handle;
     scroll.setHandleSize(0);
+    scroll.interactable = false;
     auto& switchButton = switchRow.add<ui::Button>();
     widgets::givePressFeedback(switchButton);
     auto& switcher = switchRow.add<SwitchInventarLocalOrInventar>();

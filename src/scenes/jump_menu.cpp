@@ -2,6 +2,7 @@
 // flow hides, 2 the jump menu's panel. Both 1 and 2 fade away with "DaedFon".
 
 #include "scenes/jump_menu.h"
+#include "scenes/hints.h"
 
 #include "engine/animation/animation.h"
 #include "engine/render/assets.h"
@@ -209,6 +210,9 @@ JumpMenu buildJumpMenu(Object& canvas, Ref<Object> hud) {
     for (const auto& p : places) {
         auto& purchase = std::string_view(p.name) == "Store" ? m.store : m.chill;
         auto& card = postcard(row, p, x, m.panel, m.zone, purchase);
+        // The places with a hint of their own say so on their way in.
+        if (p.target == 2) addHintMark(card, "Cafe");
+        if (p.target == 3) addHintMark(card, "Garden");
         buttons.objects.emplace_back(card);
         x += cardSize.x + cardGap;
     }

@@ -5,7 +5,9 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "placement/add_play_buy.h"
 #include "placement/map_picture.h"
+#include "scenes/hints.h"
 #include "scenes/lake_scene.h"
 #include "scenes/lake_view.h"
 #include "scenes/minigame_signs.h"
@@ -13,6 +15,7 @@
 #include "shell/animation_update_manager.h"
 #include "shell/camera_follow.h"
 #include "shell/change_for_locations_out.h"
+#include "shell/localization_manager.h"
 #include "story/start_scene_position.h"
 
 #include <algorithm>
@@ -143,6 +146,12 @@ void buildLocation(engine::Scene& scene, int location) {
     surface.localPosition = {0, 0, dragDepth};
     surface.add<engine::BoxCollider>().size = dragSize;
     surface.add<CameraFollow>().GOnject = engine::Ref<engine::Object>(view);
+    // A newly placed item's half of the map comes into view: the view is set from its first child,
+    // which stands at the rest while the scene opens.
+    auto& nudge = root.add<AddPlayBuy>();
+    engine::Ref<engine::Object>* views[] = {&nudge.Home, &nudge.Cafe, &nudge.Gard, &nudge.Store,
+                                            &nudge.Chill};
+    if (location >= 0 && location < items::locationCount) *views[location] = view;
 
     int size = location >= 0 && location < items::locationCount
                    ? placement::spriteListRows[static_cast<std::size_t>(location)].tableSize
@@ -173,6 +182,8 @@ void buildLocation(engine::Scene& scene, int location) {
     default:
         break;
     }
+    // The hints speak: a location drawn on its own, with nobody to translate, goes without them.
+    if (engine::world().findWithTag(shell::LocalizationManager::Tag)) buildLocationHints(scene, location);
     scene.create("Animations").add<AnimationUpdateManager>();
 }
 

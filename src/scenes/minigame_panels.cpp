@@ -103,6 +103,13 @@ Object& buttonRow(Object& content) {
     return row;
 }
 
+/// Keeps a pill's words on one line: laid out on the window a hair wider than measured, the label
+/// shrinks a little instead of breaking onto a second line.
+widgets::PillButton oneLine(widgets::PillButton pill) {
+    pill.label->style.wrap = false;
+    return pill;
+}
+
 std::string payText(const std::string& key, const std::string& amount) {
     return amount.empty() ? say(key) : say(key) + " " + amount;
 }
@@ -196,6 +203,7 @@ widgets::PillButton addPayoutButton(const PayoutPanel& panel, const PayoutButton
                                                      .icon = o.amount.empty() ? "" : "ui/coin",
                                                      .onClick = pay});
     pill.root->name = o.textKey;
+    oneLine(pill);
     panel.root->get<minigames::PayoutButtons>().buttons.emplace_back(*pill.button);
     return pill;
 }
@@ -217,10 +225,12 @@ FailurePanel buildFailurePanel(Object& canvas, const FailureOptions& o) {
             if (then) then();
         };
     };
-    auto leave = widgets::pillButton(
-        row, {.text = say("FailureLeave"), .look = widgets::PillLook::Paper, .onClick = hideThen(o.onLeave)});
+    auto leave = oneLine(widgets::pillButton(
+        row,
+        {.text = say("FailureLeave"), .look = widgets::PillLook::Paper, .onClick = hideThen(o.onLeave)}));
     leave.root->name = "FailureLeave";
-    auto retry = widgets::pillButton(row, {.text = say("FailureRetry"), .onClick = hideThen(o.onRetry)});
+    auto retry =
+        oneLine(widgets::pillButton(row, {.text = say("FailureRetry"), .onClick = hideThen(o.onRetry)}));
     retry.root->name = "FailureRetry";
     hideWhileShown(*v.root, o.exit);
     return {*v.root, retry.button, leave.button};
@@ -254,11 +264,19 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
         translate(words, o.steps[k].textKey);
         widgets::fitWithin(words);
     }
+    auto help = widgets::roundButton(canvas, {.icon = "ui/icon_help", .onClick = [panelRoot] {
+                                                  if (auto* r = panelRoot.tryGet()) r->setActive(true);
+                                              }});
+    help.root->name = o.name;
+    widgets::place(*help.root, {1, 1}, {-t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
+    auto& tutor = help.root->add<CheckFirsTutor>();
+    tutor.TutorPanel = panelRoot;
+    Ref<CheckFirsTutor> tutorRef(tutor);
     auto onClose = o.onClose;
-    auto close = [panelRoot, onClose] {
+    auto close = [panelRoot, tutorRef, onClose] {
         if (auto* r = panelRoot.tryGet()) r->setActive(false);
         // The first visit opened the help with everything else switched off.
-        CloserAllColider::ColseAllButtonsStatic(true);
+        if (auto* tutor = tutorRef.tryGet()) tutor->PlayTutorColiders();
         if (onClose) onClose();
     };
     auto ok =
@@ -266,12 +284,6 @@ HelpButton buildHelpButton(Object& canvas, const HelpOptions& o) {
     ok.root->name = "HelpClose";
     widgets::place(*ok.root, {0.5f, 0}, {0, 6}, ok.rect->sizeDelta);
 
-    auto help = widgets::roundButton(canvas, {.icon = "ui/icon_help", .onClick = [panelRoot] {
-                                                  if (auto* r = panelRoot.tryGet()) r->setActive(true);
-                                              }});
-    help.root->name = o.name;
-    widgets::place(*help.root, {1, 1}, {-t.padding, -t.padding}, {t.roundButtonSize, t.roundButtonSize});
-    help.root->add<CheckFirsTutor>();
     // The explanation draws over the button.
     v.root->setSiblingIndex(canvas.childCount() - 1);
     return {help.root, *v.root};

@@ -23,8 +23,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "items/item_tables.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/pots/button_next_level.h"
-#include "minigames/pots/fit_view.h"
 #include "minigames/pots/gorshock.h"
 #include "minigames/pots/item_for_gorshock_game.h"
 #include "minigames/pots/item_logic.h"
@@ -390,7 +390,7 @@ void buildPotsGame(engine::Scene& scene) {
     // The world: the plan board starts before the pot, so that the pot reads a level it has checked.
     auto& root = scene.create("Pots Game");
     root.localPosition = {0, -100, 0};
-    root.add<FitView>();
+    root.add<PlayViewFit>();
     sprite(root, "Shed", "shed", {0, 0}, backdropOrder);
     Tablo& tablo = buildBoard(root);
     Gorshock& pot = buildPot(root);

@@ -28,10 +28,13 @@
 #include "items/universal_product.h"
 #include "platform/store.h"
 #include "scenes/clothes_panel.h"
+#include "scenes/hints.h"
+#include "scenes/talk_panel.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 #include "shell/select_button.h"
 #include "shell/store_buttons_buyed.h"
+#include "story/speech_character.h"
 #include "widgets/kit.h"
 
 #include <algorithm>
@@ -188,6 +191,21 @@ public:
 
 // ---- a card -------------------------------------------------------------------------------------
 
+/// The round control in a card's top corner that has Tavi say a few words about the item.
+void buildTalkControl(Object& card) {
+    const auto& t = widgets::theme();
+    auto& speech = card.add<SpeechCharacter>();
+    speech.IsItem = true;
+    Ref<SpeechCharacter> talker(speech);
+    auto talk = widgets::roundButton(card, {.icon = "ui/icon_talk", .size = t.minTouch, .onClick = [talker] {
+                                                if (auto* s = talker.tryGet()) s->LetsSpeech("Ch10");
+                                            }});
+    talk.root->name = "Talk";
+    widgets::place(*talk.root, {1, 1}, {-t.minTouch * 0.5f + 6, -t.minTouch * 0.5f + 6},
+                   {t.minTouch, t.minTouch});
+    speech.buttons.push_back(talk.face);
+}
+
 Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect> viewport,
                   std::function<void(Object&)> onTap) {
     const auto& t = widgets::theme();
@@ -258,8 +276,10 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
     nameBox.add<AutoSetNameProduct>();
     product.Name = name;
 
-    // 4: the mark of a reward placed at once; last: the spare the picture table may hide.
+    // 4: the mark of a reward placed at once; 5: Tavi's words about the item, when she has some;
+    // last: the spare the picture table may hide.
     card.addChild("Placed");
+    if (itemTalks(item.id)) buildTalkControl(card);
     card.addChild("Spare");
     return card;
 }
@@ -594,6 +614,7 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
             lock = icon.object();
         }
         follow.locks.push_back(lock);
+        if (i == 4) addHintMark(*tb.root, "Clothes", {14, 10});
     }
     auto& bar = *tabBar.rect;
     bar.anchorMin = bar.anchorMax = {1, 1};

@@ -19,6 +19,7 @@
 #include "scenes/first_run.h"
 #include "scenes/inventory.h"
 #include "scenes/store_panel.h"
+#include "scenes/talk_panel.h"
 #include "shell/open_scene.h"
 #include "shell/pool_object.h"
 #include "shell/switch_zone.h"
@@ -91,6 +92,9 @@ void buildStoreScene(engine::Scene& scene) {
     opener.inventar = inventory;
     // The location tabs, which the way in presses; the wardrobe's is not among them.
     for (int i = 0; i < 5; ++i) opener._buttons.push_back(inv.tabs->tabs[static_cast<std::size_t>(i)].button);
+
+    // Tavi's words about the items that have some, over the store's panel.
+    buildTalkPanel(scene, {.itemTalks = true});
 
     // The collection counter's total, until the inventory counts its pictures.
     auto& store = engine::host().store();

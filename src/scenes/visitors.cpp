@@ -6,6 +6,7 @@
 #include "placement/map_picture.h"
 #include "story/pool_charachter.h"
 #include "story/speech_character.h"
+#include "story/talk_manager.h"
 #include "story/visitor_blink.h"
 
 #include <array>
@@ -41,6 +42,12 @@ constexpr std::array<VisitorSpot, 16> spots{{
 }};
 
 constexpr int outfitCount = 3;
+/// Who goes away for a day after its story's end, by its slot among the away marks.
+constexpr std::array<std::pair<int, int>, 4> leavers{{{1, 0}, {6, 1}, {8, 2}, {14, 3}}};
+/// The slot of every other talker: nobody is away there.
+constexpr int homeSlot = 4;
+/// The mark of a chapter due today, by the tip of its tail: beside the head, clear of every hat.
+constexpr engine::Vec3 reminderAt{0.5f, 2.55f, 0};
 /// The tap area about the feet, in the picture's units before the visitor's scale.
 constexpr engine::Vec2 tapSize{1.7f, 2.4f};
 /// One breath in (or out), seconds, and how much taller a breath makes the visitor.
@@ -98,7 +105,24 @@ engine::Object& visitorObject(engine::Object& view, const VisitorSpot& spot) {
     auto& tap = o.add<engine::BoxCollider>();
     tap.size = tapSize;
     tap.offset = {0, tapSize.y / 2};
-    o.add<SpeechCharacter>();
+    if (TalkManager::isTalker(o.name)) {
+        auto& reminder = o.addChild("reminderTable");
+        reminder.localPosition = reminderAt;
+        addPicture(reminder, "characters/reminder", spot.order + 1);
+        reminder.setActive(false);
+        auto& speech = o.add<SpeechCharacter>();
+        speech.reminderTable = reminder;
+        speech.id = homeSlot;
+        for (auto [visitor, slot] : leavers) {
+            if (visitor != spot.visitor) continue;
+            speech.id = slot;
+            auto& away = o.add<CharacterApsent>();
+            away.id = slot;
+            for (auto* sprite : o.findAllInChildren<engine::render::SpriteRenderer>(true))
+                if (sprite->object().name != "reminderTable") away.sprites.emplace_back(*sprite);
+        }
+        o.add<SpeechController>().speechCharacter = speech;
+    }
 
     auto& breathing = o.add<engine::anim::Animation>();
     breathing.add(breath(paths));

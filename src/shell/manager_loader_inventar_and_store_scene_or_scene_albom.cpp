@@ -1,6 +1,6 @@
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 
-#include "minigames/timed/cup_logic.h"
+#include "minigames/coffee/cup_logic.h"
 #include "shell/camera_follow.h"
 #include "shell/play_clip.h"
 #include "shell/pool_object.h"

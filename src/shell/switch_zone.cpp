@@ -1,9 +1,9 @@
 #include "shell/switch_zone.h"
 
+#include "minigames/coffee/cup_logic.h"
+#include "minigames/coffee/ofer_card.h"
 #include "minigames/lake/lake_manager.h"
 #include "minigames/pots/gorshock.h"
-#include "minigames/timed/cup_logic.h"
-#include "minigames/timed/ofer_card.h"
 #include "shell/animation_buttons.h"
 #include "shell/closer_all_colider.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"

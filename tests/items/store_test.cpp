@@ -184,9 +184,11 @@ TEST_F(ItemsStore, ACardPutsItsItemOnTheMapOrTakesItOff) {
         {180, "I100I180I220", "I100I220", 0, -1, "SceneHome"},
         {561, "I561I180", "I561I180", 1, 561, "SceneHome"},
         {1845, "I1845", "", 0, -1, "SceneCafe"},
+        {2341, "I2000I2341", "I2000", 0, -1, "SceneGard"},
     };
     for (const auto& c : cases) {
         store().setString("indToAdder", c.placed);
+        store().setString(std::to_string(c.id), "638000000000000000");
         CameraManager::index = 0;
         CameraManager::indexId = -1;
         game.show([&](engine::Scene& s) { s.create("Card").add<UniversalProduct>().Id = c.id; });
@@ -197,6 +199,10 @@ TEST_F(ItemsStore, ACardPutsItsItemOnTheMapOrTakesItOff) {
         EXPECT_EQ(CameraManager::indexId, c.indexId) << c.id;
         game.frames(20);
         EXPECT_EQ(game.host->world().activeSceneName(), c.scene) << c.id;
+        // A flower of the garden, store or tent taken off starts its old care keys again.
+        bool flowerOff = c.id == 2341;
+        EXPECT_EQ(store().getString(std::to_string(c.id)), flowerOff ? "0" : "638000000000000000") << c.id;
+        EXPECT_EQ(store().getString(std::to_string(c.id) + "DeadLine"), flowerOff ? "0" : "") << c.id;
     }
 }
 

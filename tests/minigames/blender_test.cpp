@@ -1,10 +1,18 @@
 // The blender game's rules: the base each drink needs, what a poured liquid makes of the blender, the
-// match of a blend, the draw of the next drink away from the last four, the balance zones and stars.
+// match of a blend, the draw of the next drink away from the last four, the balance zones and stars;
+// and the words on steering, which hang under the bar at any window shape.
+#include "../shell/shell_fixture.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect.h"
 #include "minigames/blender/blender_rules.h"
+#include "scenes/blender_game.h"
+#include "shell/localization_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -26,8 +34,9 @@ TEST(BlenderRules, EveryDrinkCanBeMadeFromAnEmptyBlender) {
             ASSERT_TRUE(next) << "drink " << index << " refuses " << blender::nameOf(n);
             base = *next;
         }
-        if (!berries.empty())
+        if (!berries.empty()) {
             EXPECT_EQ(blender::keyOf(base), blender::neededBase(index)) << "drink " << index;
+        }
         auto blend = blender::liquidsOf(base);
         blend.insert(blend.end(), berries.begin(), berries.end());
         EXPECT_TRUE(blender::blendMatches(blend, index)) << "drink " << index;
@@ -95,6 +104,41 @@ TEST(BlenderRules, BalanceZonesAndStars) {
     EXPECT_FLOAT_EQ(blender::driftStart(-7.5f, random), 0.275f);
     EXPECT_FLOAT_EQ(blender::driftStart(1.2f, random), -0.275f);
     EXPECT_LE(std::fabs(blender::driftStart(-3, random)), 0.075f);
+}
+
+TEST(BlenderView, TheWordsOnSteeringHangUnderTheBarWholeAtAnyWindowShape) {
+    shell::testing::ShellHost game;
+    for (const char* folder : {"art", "Localization", "sound"})
+        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
+                                                  game.data / folder);
+    auto& screen = engine::screen();
+    const auto saved = screen;
+    for (auto [w, h] : {std::pair{1200, 900}, {1600, 800}, {2100, 900}}) {
+        screen.width = w;
+        screen.height = h;
+        game.show([](engine::Scene& s) {
+            auto& translator = s.create("Translator");
+            translator.tag = shell::LocalizationManager::Tag;
+            translator.add<shell::LocalizationManager>().ChangeLanguage("ru_RU");
+            auto& camera = s.create("Camera");
+            camera.localPosition = {0, -100, -10};
+            camera.add<engine::render::Camera>().halfHeight = 5;
+            scenes::buildBlenderGame(s);
+        });
+        auto* steer = game.host->world().find("Blender Canvas")->findChild("Steer");
+        ASSERT_NE(steer, nullptr);
+        steer->setActive(true);
+        game.frames(2);
+        auto words = engine::ui::Rect::of(*steer).worldRect();
+        auto& bar = *game.host->world().find("Blender Game")->findChild("Balance");
+        auto* camera = engine::render::Camera::main();
+        float unit = engine::Screen::canvasHeight / (2 * camera->halfHeight) * bar.lossyScale().y;
+        engine::Vec2 centre = screen.windowToCanvas(camera->worldToWindow(bar.position()));
+        EXPECT_LT(words.max().y, centre.y - 0.42f * unit) << w << "x" << h;
+        EXPECT_GE(words.min.x, 0) << w << "x" << h;
+        EXPECT_LE(words.max().x, screen.canvasWidth()) << w << "x" << h;
+    }
+    screen = saved;
 }
 
 } // namespace

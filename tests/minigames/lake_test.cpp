@@ -14,7 +14,6 @@
 #include "minigames/lake/item_pool_lake_game.h"
 #include "minigames/lake/lake_manager.h"
 #include "minigames/lake/move_trash.h"
-#include "minigames/lake/play_view_fit.h"
 #include "minigames/lake/trash.h"
 #include "minigames/lake/trash_logic.h"
 #include "platform/clock.h"
@@ -245,15 +244,6 @@ TEST_F(Lake, TheSecondFishLookIsOfferedOnceOwnedAndSwitchesBackAndForth) {
     owned.SwitchFishSkin();
     EXPECT_EQ(store().getInt("FishSkinGeted"), 1);
     EXPECT_TRUE(owned.polygonCollider1[4]->enabled());
-}
-
-TEST(LakeViewFit, KeepsTheWholeViewInSightEvenly) {
-    struct Case {
-        float halfWidth, halfHeight, scale;
-    };
-    for (auto c : {Case{10, 5, 1}, Case{6.6667f, 5, 0.66667f}, Case{11.667f, 5, 1}, Case{5, 5, 0.5f}}) {
-        EXPECT_NEAR(PlayViewFit::scaleFor({20, 10}, c.halfWidth, c.halfHeight), c.scale, 1e-3f);
-    }
 }
 
 // ---- the home's lake ------------------------------------------------------------------------------

@@ -7,9 +7,11 @@
 #include "engine/ui/canvas.h"
 #include "minigames/cooldown.h"
 #include "minigames/countdown.h"
+#include "minigames/play_view_fit.h"
 #include "minigames/timed/time_mini_game_controller.h"
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "progress/achivment_image_controller.h"
 #include "scenes/location.h"
 #include "scenes/minigame_panels.h"
 #include "services/play_add.h"
@@ -164,11 +166,11 @@ struct MiniGamePayout : ::testing::Test {
     }
     platform::Store& store() { return game.host->store(); }
 
-    void open(const scenes::PayoutOptions& options) {
+    void open(const scenes::PayoutOptions& options, const char* language = "en_US") {
         game.show([&](engine::Scene& s) {
             auto& translator = s.create("Translator");
             translator.tag = shell::LocalizationManager::Tag;
-            translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+            translator.add<shell::LocalizationManager>().ChangeLanguage(language);
             s.create("Dispatcher").add<PlayAdd>();
             auto& canvas = s.create("Canvas");
             canvas.add<engine::ui::Canvas>();
@@ -204,6 +206,31 @@ TEST_F(MiniGamePayout, OneWinPaysOnceWhicheverButtonsArePressed) {
     panel.root->setActive(true);
     EXPECT_TRUE(scenes::payoutOpen(panel));
     EXPECT_TRUE(panel.single->interactable);
+}
+
+TEST_F(MiniGamePayout, EachResultButtonKeepsItsWordsOnOneLineAtAnyScale) {
+    // A label is laid out again at the scale it appears on the window (the doubled button is drawn
+    // larger still), where its letters may come out a little wider than measured.
+    for (const char* language : {"en_US", "ru_RU"}) {
+        for (int money : {50, 100}) {
+            open({.nameGame = "LakeMiniGame", .money = money, .hours = 3, .kind = PlayAdd::lakeKind},
+                 language);
+            auto lost = scenes::buildFailurePanel(*game.host->world().find("Canvas"), {});
+            lost.root->setActive(true);
+            game.frames();
+            for (const auto& button : {panel.single, panel.doubled, lost.retry, lost.leave}) {
+                auto* label = button->object().findInChildren<engine::ui::Label>(true);
+                ASSERT_NE(label, nullptr);
+                engine::text::Style style = label->style;
+                style.size = label->shownSize();
+                float width = label->rect().size().x;
+                for (float pixels = 0.5f; pixels <= 2.5f; pixels += 1.0f / 16) {
+                    auto block = engine::text::layout(label->text, style, style.wrap ? width : 0, pixels);
+                    EXPECT_EQ(block->lines, 1) << language << " " << label->text << " at " << pixels;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MiniGamePayout, TheDispatcherGrantsEachKindItsCountersAndWait) {
@@ -248,7 +275,9 @@ TEST_F(MiniGamePayout, TheDispatcherGrantsEachKindItsCountersAndWait) {
         for (auto [key, value] : c.counters)
             EXPECT_EQ(store().getInt(key), value) << c.nameGame << " " << key;
         EXPECT_EQ(store().has(c.nameGame), c.waits) << c.nameGame;
-        if (c.waits) EXPECT_EQ(minigames::storedMoment(c.nameGame), noon + c.hours * ticks::perHour);
+        if (c.waits) {
+            EXPECT_EQ(minigames::storedMoment(c.nameGame), noon + c.hours * ticks::perHour);
+        }
         EXPECT_EQ(PlayAdd::coin, 0);
         EXPECT_EQ(PlayAdd::sceneIndex, PlayAdd::noKind);
     }
@@ -273,10 +302,33 @@ TEST_F(MiniGamePayout, TheLakesTierCursorStepsAtItsThresholds) {
         store().setInt("CountLake", c.countBefore);
         if (c.countBefore >= 9) store().setInt("CountLakeInc", c.countBefore + 1);
         open({.nameGame = "LakeMiniGame", .money = 100, .hours = 3, .kind = PlayAdd::lakeKind});
+        auto& badge = engine::world().loadedScenes().back()->create("Badge");
+        badge.setActive(false);
+        PoolObject::AchiveImageStartic = badge;
         panel.single->click();
         EXPECT_EQ(store().getInt("CountLake"), c.countBefore + 1);
         EXPECT_EQ(store().getInt("CountLakeInc", -100), c.cursorAfter) << c.countBefore;
         EXPECT_EQ(store().getInt("CountLakeIncIteration"), 0) << "only the doubled payout counts for tasks";
+        // A reached tier is announced once, here and now: the achievements' watcher is left nothing
+        // to announce again a second later (its flag is the placements' way to announce).
+        EXPECT_EQ(badge.activeSelf(), c.cursorAfter != -100) << c.countBefore;
+        EXPECT_FALSE(AchivmentImageController::check) << c.countBefore;
+        PoolObject::AchiveImageStartic = nullptr;
+    }
+}
+
+// ---- the play view ------------------------------------------------------------------------------
+
+TEST(PlayViewFit, KeepsTheWholeViewInSightEvenly) {
+    struct Case {
+        float halfWidth, halfHeight, scale;
+    };
+    // 2:1 shows it whole, wider shows more scenery, 4:3 and narrower shrink it to fit its width, and a
+    // window of no size leaves it alone.
+    for (auto c : {Case{10, 5, 1}, Case{11.667f, 5, 1}, Case{6.6667f, 5, 0.66667f}, Case{5, 5, 0.5f},
+                   Case{10, 4, 0.8f}, Case{0, 5, 1}}) {
+        EXPECT_NEAR(PlayViewFit::scaleFor({20, 10}, c.halfWidth, c.halfHeight), c.scale, 1e-3f)
+            << c.halfWidth;
     }
 }
 

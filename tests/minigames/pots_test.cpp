@@ -4,7 +4,6 @@
 #include "engine/input/touch.h"
 #include "engine/scene/world.h"
 #include "items/game.h"
-#include "minigames/pots/fit_view.h"
 #include "minigames/pots/gorshock.h"
 #include "minigames/pots/item_for_gorshock_game.h"
 #include "minigames/pots/item_logic.h"
@@ -208,15 +207,6 @@ TEST_F(PotsGame, APrizeIsOwnedOnceAndOpensItsInventoryPageOrTheGardenWhileItsPla
                   c.inventory ? Loader::storeAndInventoryScene : "SceneGard")
             << c.id;
     }
-}
-
-TEST(PotsView, TheWholePlayAreaStaysInSightAtAnyShape) {
-    struct Case {
-        float halfWidth, scale;
-    };
-    // 2:1 and wider show it whole; 4:3 shrinks it to fit its width.
-    for (auto c : {Case{10, 1}, Case{11.67f, 1}, Case{20.0f / 3, 2.0f / 3}, Case{5, 0.5f}, Case{0, 1}})
-        EXPECT_NEAR(FitView::scaleFor(c.halfWidth, 20), c.scale, 1e-4f) << c.halfWidth;
 }
 
 } // namespace

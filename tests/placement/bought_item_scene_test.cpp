@@ -8,6 +8,7 @@
 #include "placement/sprite_list.h"
 #include "platform/store.h"
 #include "scenes/scenes.h"
+#include "shell/camera_follow.h"
 #include "shell/camera_manager.h"
 #include "shell/game_manager.h"
 #include "shell/pool_object.h"
@@ -65,6 +66,48 @@ TEST(PlacementInTheHome, ABoughtItemIsShownWhereTheOldOneStoodBlinksAndStaysAfte
     game.host.reset();
     game.host = std::make_unique<engine::Host>(options);
     EXPECT_EQ(game.host->store().getString("indToAdder"), placed);
+}
+
+} // namespace
+
+namespace {
+
+// The home turns its view to where the new item stands: an item of the upper half brings that half
+// into view, one of the lower half leaves the view at its rest.
+TEST(PlacementInTheHome, TheViewTurnsToTheHalfWhereTheNewItemStands) {
+    struct Case {
+        int id;
+        float viewY;
+    };
+    for (Case c : {Case{321, CameraFollow::bottomRest}, Case{181, CameraFollow::topRest}}) {
+        shell::testing::ShellHost game;
+        for (const char* folder : {"items", "art", "Items", "Localization"})
+            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
+                                                      game.data / folder);
+        scenes::registerAll(game.host->world());
+        auto& store = game.host->store();
+        store.setInt("check", 1);
+        store.setString("indToAdder", GameManager::StarterItems);
+        store.setString("allIndexOfBuyedProduct", GameManager::StarterItems + ("I" + std::to_string(c.id)));
+        game.show([](engine::Scene& s) {
+            auto& canvas = s.create("Start image canvas");
+            canvas.add<BuyAnimation>();
+            PoolObject::StartImageConvasStatic = canvas;
+        });
+        game.host->world().keep(*PoolObject::StartImageConvasStatic);
+        AddPlayBuy::check = false;
+        CameraManager::index = 1;
+        CameraManager::indexId = c.id;
+        game.host->world().loadNow("SceneHome");
+        game.frames(5);
+
+        EXPECT_FALSE(AddPlayBuy::check) << c.id << ": the home serves the request";
+        engine::Object* home = game.host->world().find("Home");
+        engine::Object* view = home ? home->findPath("View") : nullptr;
+        ASSERT_TRUE(view) << c.id;
+        EXPECT_NEAR(view->position().y, c.viewY, 1e-3f) << c.id;
+        PoolObject::StartImageConvasStatic = nullptr;
+    }
 }
 
 } // namespace

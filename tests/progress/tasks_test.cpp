@@ -1,6 +1,7 @@
 // The daily tasks: the counters they read, when a goal line is met, and all ninety tasks played in
 // order on the real task card, each met by its own counters and paid exactly once.
 #include "../shell/shell_fixture.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,11 @@
 #include "progress/task_manager.h"
 #include "progress/task_table.h"
 #include "scenes/task_card.h"
+#include "scenes/toast.h"
+#include "shell/alert_tablo.h"
+#include "shell/localization_manager.h"
 #include "shell/localized_text.h"
+#include "shell/pool_object.h"
 #include "shell/save_system.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +359,38 @@ TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
     const auto owned = store().getString("allIndexOfBuyedProduct");
     reopen();
     EXPECT_EQ(store().getString("allIndexOfBuyedProduct"), owned);
+}
+
+TEST_F(TaskCardTest, TheCatchUpGiftsTellOnlyAPlayerWhoLacksThem) {
+    // The toast, in words.
+    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
+                                              game.data / "Localization");
+    auto& scene = *engine::world().loadedScenes().back();
+    auto& translator = scene.create("Translator");
+    translator.tag = shell::LocalizationManager::Tag;
+    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+    auto& board = scenes::buildToast(scene);
+    PoolObject::alertTabloStatic = board;
+    struct Case {
+        const char* owned;
+        const char* after;
+        bool told;
+    } cases[] = {
+        {"I100I26I255", "I100I26I255", false}, // given by the claims of tasks 1 and 2
+        {"I100", "I100I26I255", true},         // claimed before these gifts came with the claims
+    };
+    for (const auto& c : cases) {
+        shell::SaveSystem::Save("Add26", false);
+        shell::SaveSystem::Save("Add255", false);
+        board.Dis();
+        store().setString("allIndexOfBuyedProduct", c.owned);
+        store().setInt("TaskCount", 3);
+        reopen();
+        EXPECT_EQ(store().getString("allIndexOfBuyedProduct"), c.after) << c.owned;
+        EXPECT_EQ(!board.GetCurentText().empty(), c.told) << c.owned;
+        EXPECT_TRUE(shell::SaveSystem::GetBool("Add26") && shell::SaveSystem::GetBool("Add255"));
+    }
+    PoolObject::alertTabloStatic = nullptr;
 }
 
 TEST_F(TaskCardTest, EveryTextFitsItsPlaceInEveryLanguage) {

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit.h"
 #include "engine/ui/image.h"
 #include "items/all_items.h"
 #include "items/item_list.h"
@@ -13,6 +14,7 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+#include "placement/switch_inventar_local_or_inventar.h"
 #include "platform/store.h"
 #include "scenes/inventory.h"
 #include "shell/camera_manager.h"
@@ -121,6 +123,20 @@ TEST_F(InventoryPanel, PlacingRightHereTogglesTheItemOnThePlacedList) {
     EXPECT_EQ(caption(320), "Put");
 }
 
+TEST_F(InventoryPanel, EveryTouchOnTheModeSwitchReachesItsButtonTheTrackIncluded) {
+    open("I100I180", "I100I180");
+    engine::Object& row = inventory.switcher->object();
+    bool reached = false;
+    for (const auto& r : ui::reachableTargets()) {
+        bool inside = false;
+        for (engine::Object* o = r.target; o && !inside; o = o->parent()) inside = o == &row;
+        if (!inside) continue;
+        EXPECT_EQ(r.target, &row) << r.target->name << " takes the touch for itself";
+        reached = reached || r.target == &row;
+    }
+    EXPECT_TRUE(reached);
+}
+
 TEST_F(InventoryPanel, APreviewShowsThePlacedItemOfTheSlotAndItsConfirmGoesToTheLocation) {
     open("I100I180I181", "I100I180");
     tap(181);
@@ -194,6 +210,10 @@ TEST_F(InventoryPanel, AListOfSixtyItemsGetsACardForEachAndCullsTheRowsOutOfView
     for (auto& c : cards) shownCards += c->object().activeInHierarchy();
     EXPECT_GT(shownCards, 0);
     EXPECT_LT(shownCards, 60) << "rows far below the view hide their cards";
+    game.frames(60);
+    for (auto& c : cards)
+        EXPECT_EQ(c->faviImagel->get<ui::Image>().sprite() != nullptr, c->object().activeInHierarchy())
+            << c->Id << ": only the pictures of the cards in view are read";
 
     // Opened again with more, the lists grow; nothing is made twice.
     owned.push_back(1000);

@@ -23,6 +23,8 @@ TEST(ScenesVisitors, AShownVisitorBreathesAndBlinks) {
     ASSERT_NE(iggy, nullptr);
     ASSERT_TRUE(iggy->activeSelf());
     EXPECT_EQ(iggy->tag, "Characters");
+    // A talker's tap area follows whether it may talk, from the first physics step on.
+    game.frames(2);
     EXPECT_TRUE(iggy->find<engine::BoxCollider>()->isActiveAndEnabled());
 
     float low = 10, high = 0;

@@ -308,6 +308,8 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
         set("check", std::int64_t{1});
         set("CountDay", c.day);
         set("DateTimeTomorow", std::to_string(platform::clock().nextLocalMidnight()));
+        // The comic book read to its end: only the prompts hold the HUD here.
+        set("ComicCount", std::int64_t{5});
         set("Language", std::string(c.language));
         for (const auto& [k, v] : c.flags) set(k, v);
         loadHome();

@@ -39,6 +39,9 @@ const std::vector<std::string> albumCards = {"Ch1",   "Ch2",    "Ch2_2", "Ch2_3"
                                              "Ch8_2", "Ch14_2", "Store", "Chill", "Advent"};
 
 const std::map<std::string, int> hintBubbles = {{"Garden", 3}, {"Cafe", 3}, {"Clothes", 2}, {"Album", 3}};
+/// The slides of a first visit: the shop's and the tent's.
+const std::vector<std::string> firstVisitKeys = {"FirstVisitStore0", "FirstVisitStore1", "FirstVisitTent0",
+                                                 "FirstVisitTent1"};
 
 const std::vector<std::string> tutorialKeys = {
     "Tutor0",     "Tutor1",     "Tutor2",    "Tutor9",          "Tutor10",           "Tutor11",
@@ -97,6 +100,7 @@ std::vector<Line> storyLines(const Texts& texts) {
         for (int page = 1; page <= 4; ++page)
             lines.push_back({"ComicPage" + std::to_string(chapter) + std::to_string(page), false});
     for (auto& key : tutorialKeys) lines.push_back({key, false});
+    for (auto& key : firstVisitKeys) lines.push_back({key, false});
     for (auto& [name, count] : hintBubbles)
         for (int i = 0; i < count; ++i) lines.push_back({"Exclamation" + name + std::to_string(i), false});
     return lines;

@@ -278,3 +278,15 @@ TEST(BakerWarnings, PureBlackAndLetteringAreReportedButStillBaked) {
     EXPECT_EQ(summary.warnings[1].rfind("art/b.svg: ", 0), 0u) << summary.warnings[1];
     EXPECT_EQ(summary.warnings[2].rfind("art/d.svg: lettering", 0), 0u) << summary.warnings[2];
 }
+
+TEST(BakerParts, AVisitorsDrawingIsAPartOfAScene) {
+    ArtTree tree;
+    tree.write("characters/ch1_0.svg", svg(R"(<circle cx="20" cy="20" r="12" fill="{rose}"/>)", "0 0 40 40",
+                                           R"( data-pivot="origin")"));
+    tree.write("story/meeting.svg",
+               svg(R"x(<use href="part:characters/ch1_0" transform="translate(40 0)"/>)x", "0 0 80 40"));
+    EXPECT_EQ(tree.bake().line(), "baked 2, unchanged 0, failed 0");
+    auto picture = loadPng(tree.out() / "story/meeting.png");
+    EXPECT_EQ(picture.at(60, 20)[0], 0xe5) << "the visitor, moved";
+    EXPECT_EQ(picture.at(20, 20)[3], 0) << "nothing where it stood";
+}

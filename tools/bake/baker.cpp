@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Changes whenever the baker would draw the same source differently, so that everything is redone.
-constexpr const char* kBakerVersion = "1";
+constexpr const char* kBakerVersion = "2";
 constexpr const char* kManifestName = ".bake-manifest.json";
 
 std::string readFile(const fs::path& file) {
@@ -174,7 +174,7 @@ BakeSummary bakeTree(const BakeOptions& options) {
     if (!fs::is_directory(options.artRoot))
         throw BakeError(fmt::format("{}: no such art folder", options.artRoot.string()));
     Palette palette = Palette::load(options.artRoot / "_shared" / "palette.json");
-    PartLibrary parts = PartLibrary::loadFolder(options.artRoot / "_shared" / "parts");
+    PartLibrary parts = PartLibrary::loadArt(options.artRoot);
     fs::create_directories(options.outRoot);
     const fs::path manifestFile = options.outRoot / kManifestName;
     std::map<std::string, ManifestEntry> manifest = readManifest(manifestFile);

@@ -189,7 +189,7 @@ SheetSummary makeContactSheet(const SheetOptions& options) {
         throw BakeError(
             fmt::format("{}: no art folder (one holding _shared/) above it", options.folder.string()));
     Palette palette = Palette::load(root / "_shared" / "palette.json");
-    PartLibrary parts = PartLibrary::loadFolder(root / "_shared" / "parts");
+    PartLibrary parts = PartLibrary::loadArt(root);
 
     std::vector<Cell> cells;
     std::error_code ec;

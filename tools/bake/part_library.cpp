@@ -33,7 +33,14 @@ std::set<std::string> findParameters(std::string_view body) {
 
 } // namespace
 
-PartLibrary PartLibrary::loadFolder(const std::filesystem::path& folder) {
+PartLibrary PartLibrary::loadArt(const std::filesystem::path& artRoot) {
+    PartLibrary library = loadFolder(artRoot / "_shared" / "parts");
+    PartLibrary visitors = loadFolder(artRoot / "characters", "characters/");
+    library.parts_.merge(visitors.parts_);
+    return library;
+}
+
+PartLibrary PartLibrary::loadFolder(const std::filesystem::path& folder, const std::string& prefix) {
     PartLibrary library;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return library;
@@ -42,7 +49,7 @@ PartLibrary PartLibrary::loadFolder(const std::filesystem::path& folder) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        std::string name = entry.path().stem().string();
+        std::string name = prefix + entry.path().stem().string();
         try {
             library.add(name, text.str(), entry.path());
         } catch (const BakeError& e) {

@@ -1,6 +1,8 @@
 #pragma once
 /// The shared parts that art sources include with `<use href="part:NAME"/>`: every
-/// `_shared/parts/NAME.svg`, read once before baking starts so that workers share it unlocked.
+/// `_shared/parts/NAME.svg`, and every visitor drawing `characters/NAME.svg` as `characters/NAME` (so a
+/// scene can show a visitor as it stands in its location), read once before baking starts so that
+/// workers share it unlocked.
 
 #include <filesystem>
 #include <map>
@@ -24,7 +26,9 @@ class PartLibrary {
 public:
     // Loading
     /// Reads every SVG in `folder` (none if it does not exist); a broken part is kept with its error.
-    static PartLibrary loadFolder(const std::filesystem::path& folder);
+    static PartLibrary loadFolder(const std::filesystem::path& folder, const std::string& prefix = {});
+    /// The parts of an art tree: its shared parts and its visitors.
+    static PartLibrary loadArt(const std::filesystem::path& artRoot);
     /// Adds one part from its text; throws BakeError if it is not a usable part.
     void add(std::string name, std::string_view text, std::filesystem::path file = {});
 

@@ -214,6 +214,9 @@ void writePng(const Pixels& image, const std::filesystem::path& file) {
         throw BakeError(fmt::format("{}: failed writing the PNG", file.string()));
     }
     png_init_io(png, out.get());
+    // Rows stored unfiltered: the art's flat colours and wide clear areas pack as small that way, and
+    // the game reads them several times faster than rows predicted from their neighbours.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

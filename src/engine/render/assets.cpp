@@ -6,9 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 namespace engine::render {
 
@@ -32,6 +37,26 @@ void readSidecar(const std::string& path, Sprite& s) {
     } catch (const std::exception& e) {
         reportError("reading " + path, e.what());
     }
+}
+
+/// The size a PNG file states in its header, read without decoding it; none for a file that is not
+/// there or is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head) ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&head](int at) {
+        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
+               static_cast<std::uint32_t>(head[at + 2]) << 8 | static_cast<std::uint32_t>(head[at + 3]);
+    };
+    std::uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 } // namespace
@@ -65,12 +90,16 @@ TexturePtr Assets::loadTexture(const std::string& name, bool& missing) {
     auto& slot = textures_[name];
     if (auto t = slot.lock()) return t;
     std::string path = picturePath(name);
-    auto image = loadImage(path);
-    if (!image) {
+    TexturePtr t;
+    if (auto size = pngSize(path)) {
+        // Decoded when first drawn or read: the size is all a sprite needs until then.
+        t = std::make_shared<backend::DeviceTexture>(size->first, size->second, name, 3, path);
+    } else if (auto image = loadImage(path)) {
+        t = std::make_shared<backend::DeviceTexture>(std::move(*image), name, 3, path);
+    } else {
         missing = true;
         return nullptr;
     }
-    auto t = std::make_shared<backend::DeviceTexture>(std::move(*image), name, 3, path);
     slot = t;
     return t;
 }

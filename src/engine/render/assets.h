@@ -2,8 +2,9 @@
 /// The game's pictures by name: "home/table_toadstool" is <data>/art/home/table_toadstool.png, with
 /// its pivot, pixels per unit and slicing border from an optional name.json beside it.
 ///
-/// Pictures are read when first asked for and freed when nothing holds them any more: the cache
-/// keeps weak references only. A missing picture is reported and stands in as a small transparent
+/// A picture's size is read when it is first asked for, its pixels only when it is first drawn (or its
+/// pixels are read), and it is freed when nothing holds it any more: the cache keeps weak references
+/// only. A missing picture is reported and stands in as a small transparent
 /// sprite.
 
 #include "engine/engine.h"

@@ -74,6 +74,9 @@ void Device::syncSize() {
 
 void Device::submit(const DrawList& list) {
     impl_->last = list;
+    // Pictures are decoded when first drawn, also with no window to upload them to, so that a frame
+    // costs what it would on a window.
+    backend::DeviceTexture::decodeDrawn(list);
     if (!impl_->renderer) return;
     backend::drawList(impl_->renderer, list, impl_->scratch, colors::black);
     SDL_RenderPresent(impl_->renderer);

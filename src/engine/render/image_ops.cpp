@@ -4,12 +4,78 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace engine::render {
+
+namespace {
+
+/// Reads the PNG that `png` has open into `im` as RGBA of 8 bits, whatever its own kind. The caller
+/// keeps the image and the row table, so that a failure (a jump back to here) leaves nothing of this
+/// frame to clean up.
+bool readPng(png_structp png, png_infop info, Image& im, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+#ifdef PNG_IGNORE_ADLER32
+    // The chunks' own checks still guard the data; the second sum over the inflated bytes only costs.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    png_read_info(png, info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, kind = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &kind, nullptr, nullptr, nullptr);
+    const bool transparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (depth == 16) png_set_strip_16(png);
+    if (kind == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (kind == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (transparency) png_set_tRNS_to_alpha(png);
+    if (kind == PNG_COLOR_TYPE_GRAY || kind == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(kind & PNG_COLOR_MASK_ALPHA) && !transparency) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) return false;
+    im.width = static_cast<int>(width);
+    im.height = static_cast<int>(height);
+    im.pixels.resize(static_cast<std::size_t>(width) * height);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(&im.pixels[static_cast<std::size_t>(y) * width]);
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+/// A PNG file as straight RGBA; none when it is not a PNG or cannot be read whole.
+std::optional<Image> loadPng(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    unsigned char signature[8] = {};
+    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0)
+        return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return std::nullopt;
+    }
+    png_init_io(png, file.get());
+    png_set_sig_bytes(png, sizeof signature);
+    Image im;
+    std::vector<png_bytep> rows;
+    bool read = readPng(png, info, im, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read || im.empty()) return std::nullopt;
+    return im;
+}
+
+} // namespace
 
 Image Image::filled(int width, int height, std::uint32_t pixel) {
     Image im;
@@ -115,6 +181,7 @@ Image halfSize(const Image& src) {
 }
 
 std::optional<Image> loadImage(const std::string& path) {
+    if (auto png = loadPng(path)) return png;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -159,8 +161,15 @@ T& Object::add(Args&&... args) {
 
 template <class T>
 T* Object::find() const {
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+    for (auto& c : components_) {
+        if constexpr (std::is_final_v<T>) {
+            // Nothing derives from a final kind: its exact type says it, far more cheaply than a cast
+            // that searches the class tree (the interface asks for its rectangles many times a frame).
+            if (typeid(*c) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

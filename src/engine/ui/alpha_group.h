@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-class AlphaGroup : public Component {
+class AlphaGroup final : public Component {
 public:
     float alpha = 1;           ///< multiplies the alpha of every graphic below, its own object's too
     bool interactable = true;  ///< false: the controls below take touches but do nothing

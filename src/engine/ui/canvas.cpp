@@ -37,10 +37,17 @@ void layoutTree(const detail::ShownTree& tree, int node) {
     layoutNode(*n.object);
 }
 
-void settleTree(const detail::ShownTree& tree, int node) {
+/// Settles `node` and its shown children top down; `parent` is what `boxOf` gives for its parent.
+void settleTree(const detail::ShownTree& tree, int node, const Box& parent) {
     const auto& n = tree.nodes()[static_cast<std::size_t>(node)];
-    if (auto* r = n.object->find<Rect>()) r->settle();
-    for (int i = n.first; i < n.first + n.count; ++i) settleTree(tree, i);
+    Box box;
+    if (n.object->find<Canvas>()) {
+        box = boxOf(*n.object);
+    } else if (auto* r = n.object->find<Rect>()) {
+        r->settleIn(parent);
+        box = r->localBoxIn(parent);
+    }
+    for (int i = n.first; i < n.first + n.count; ++i) settleTree(tree, i, box);
 }
 
 /// The shown trees of the canvases, gathered again only when the object tree changed: hidden objects
@@ -67,7 +74,8 @@ void layoutAll(const std::vector<Canvas*>& canvases) {
     }
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         layoutTree(cache.trees[i], 0);
-        settleTree(cache.trees[i], 0);
+        const Object& root = canvases[i]->object();
+        settleTree(cache.trees[i], 0, root.parent() ? boxOf(*root.parent()) : Box{});
     }
 }
 

@@ -18,7 +18,7 @@ class DrawList;
 
 namespace engine::ui {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int order = 0;
     /// The camera whose view the canvas belongs to (for code that maps between the two); every canvas

@@ -65,12 +65,24 @@ Box Rect::boxInParent() const {
 void Rect::settle() {
     Object& o = object();
     if (o.find<Canvas>()) return;
+    settleIn(o.parent() ? boxOf(*o.parent()) : Box{});
+}
+
+void Rect::settleIn(const Box& parent) {
+    Object& o = object();
     Vec2 now{o.localPosition.x, o.localPosition.y};
     if (now != written_) anchoredPosition += now - written_;
-    Vec2 p = placedPosition();
+    Vec2 lo = parent.min + anchorMin * parent.size;
+    Vec2 hi = parent.min + anchorMax * parent.size;
+    Vec2 p = lo + (hi - lo) * pivot + anchoredPosition;
     o.localPosition.x = p.x;
     o.localPosition.y = p.y;
     written_ = p;
+}
+
+Box Rect::localBoxIn(const Box& parent) const {
+    Vec2 s = (anchorMax - anchorMin) * parent.size + sizeDelta;
+    return {-pivot * s, s};
 }
 
 std::array<Vec2, 4> Rect::worldCorners() const {

@@ -27,7 +27,7 @@ struct Box {
     }
 };
 
-class Rect : public Component {
+class Rect final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -60,6 +60,11 @@ public:
 
     /// Takes in any move of the local position made since the last write, then writes the position.
     void settle();
+    /// `settle` and `localBox` for a rectangle that is no canvas root, given its parent's box (what
+    /// `boxOf` gives for the parent): a pass down the tree hands each level's box to the next instead
+    /// of every rectangle looking up its parents again.
+    void settleIn(const Box& parent);
+    Box localBoxIn(const Box& parent) const;
 
 private:
     Vec2 written_{0, 0};

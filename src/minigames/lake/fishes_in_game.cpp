@@ -1,18 +1,13 @@
 #include "minigames/lake/fishes_in_game.h"
 
 #include "engine/app/host.h"
-#include "platform/clock.h"
+#include "minigames/cooldown.h"
 #include "platform/store.h"
 
 FishesInGame::Wait FishesInGame::lakeWait() {
     auto& store = engine::host().store();
-    if (!store.has(waitKey)) return Wait::Never;
-    std::string text = store.getString(waitKey);
-    if (text.empty()) return Wait::Never;
-    // An unreadable waiting time counts as free.
-    auto at = platform::parseTicks(text);
-    if (at && platform::clock().nowLocal() < *at) return Wait::Waiting;
-    return Wait::Free;
+    if (!store.has(waitKey) || store.getString(waitKey).empty()) return Wait::Never;
+    return minigames::isFree(waitKey) ? Wait::Free : Wait::Waiting;
 }
 
 void FishesInGame::start() {

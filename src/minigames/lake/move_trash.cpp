@@ -21,13 +21,14 @@ void MoveTrash::onPress(const engine::Touch& touch) {
     cancelInvoke(&MoveTrash::FlyBack);
     startPos = object().position();
     mZCoord = startPos.z;
-    mOffset = startPos - engine::Vec3(touch.world.x, touch.world.y, mZCoord);
+    grip_.grab(object(), touch.world);
     setOrder(liftedOrder);
 }
 
 void MoveTrash::onDrag(const engine::Touch& touch) {
     object().localScale = {restScale_.x * liftedScale, restScale_.y * liftedScale, restScale_.z};
-    engine::Vec3 at = engine::Vec3(touch.world.x, touch.world.y, mZCoord) + mOffset;
+    grip_.follow(object(), touch.world);
+    engine::Vec3 at = object().position();
     object().setPosition({at.x, at.y, liftedDepth});
 }
 

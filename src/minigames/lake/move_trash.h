@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "minigames/drag_grip.h"
 
 /// MoveTrash: the drag of one piece of litter.
 class MoveTrash : public engine::Component {
@@ -15,7 +16,6 @@ public:
     /// The flight back, repeated once after this many seconds in case the first was cut short.
     static constexpr float secondFlightDelay = 1;
 
-    engine::Vec3 mOffset{0, 0, 0};  ///< from the touch to the piece's position
     engine::Vec3 startPos{0, 0, 0}; ///< where it was picked up, in the world
     float mZCoord = 0;              ///< its depth when picked up
     float liftedDepth = 3;          ///< its depth while carried: behind the fish
@@ -37,6 +37,7 @@ private:
     bool overBank() const;
     void setOrder(int order);
 
+    minigames::DragGrip grip_;
     engine::Vec3 restScale_{1, 1, 1};
     engine::RoutineId flight_;
 };

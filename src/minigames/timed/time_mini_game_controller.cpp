@@ -9,6 +9,7 @@
 #include "shell/pool_object.h"
 #include "shell/spin_load_animation.h"
 #include "shell/stat.h"
+#include "story/talk_manager.h"
 
 #include <algorithm>
 
@@ -90,6 +91,8 @@ void TimeMiniGameController::becomeFree() {
 // ---- the touch -----------------------------------------------------------------------------------
 
 void TimeMiniGameController::MouseUp() {
+    // A visitor's remark gives way to the game's sign.
+    if (auto* talks = TalkManager::talkManager.tryGet()) talks->TimeToClose();
     stopAnimations();
     cancelInvokes();
     fade_ = run(DisDisopear());

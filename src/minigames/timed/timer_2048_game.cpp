@@ -1,9 +1,8 @@
 #include "minigames/timed/timer_2048_game.h"
 
-#include "engine/app/host.h"
+#include "minigames/cooldown.h"
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/store.h"
 #include "services/play_add.h"
 #include "shell/pool_object.h"
 
@@ -14,9 +13,7 @@ const long long longPast = *platform::fromCivil(999, 4, 1, 13, 30, 22) + 5'000'0
 } // namespace
 
 long long Timer2048Game::storedTime(const std::string& nameGame) {
-    auto text = engine::host().store().getString(key(nameGame));
-    auto ticks = platform::parseTicks(text);
-    return ticks ? *ticks : longPast;
+    return minigames::storedMoment(key(nameGame)).value_or(longPast);
 }
 
 void Timer2048Game::start() {

@@ -1,5 +1,7 @@
-// Pictures by name: sidecar data, sharing, size levels beside the picture, and missing pictures.
+// Pictures by name: sidecar data, sharing, size levels beside the picture, decoding when first drawn, and
+// missing pictures.
 #include "engine/render/assets.h"
+#include "engine/render/backend/device_texture.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image_ops.h"
@@ -82,4 +84,39 @@ TEST(EngineAssets, SmallerSizesComeFromBesideThePictureOrAreMade) {
     EXPECT_EQ(drawnAt(t, 64), 0x0000ffu);
     EXPECT_EQ(drawnAt(t, 24), 0x00ff00u) << "half size from rug@2.png";
     EXPECT_EQ(drawnAt(t, 8), 0x00ff00u) << "quarter size made from the half";
+}
+
+TEST(EngineAssets, APictureIsDecodedWhenFirstDrawnAndOnlyAtTheSizeDrawn) {
+    Folder f;
+    f.picture("home/lamp", 64, {1, 0, 0, 1});
+    f.picture("home/lamp@2", 32, {0, 1, 0, 1});
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    auto& counters = backend::textureCounters();
+    const int before = counters.fullSizesDecoded;
+
+    SpritePtr s = assets.sprite("home/lamp");
+    EXPECT_EQ(s->width, 64) << "the size comes from the file's header";
+    EXPECT_EQ(drawnAt(s->texture, 24), 0x00ff00u);
+    EXPECT_EQ(counters.fullSizesDecoded, before) << "drawn at half size: the full size stays in its file";
+    EXPECT_EQ(drawnAt(s->texture, 64), 0x0000ffu);
+    EXPECT_EQ(pixelsOf(*s->texture).width, 64);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 1) << "decoded once, then kept";
+
+    // Pictures handed to a device with no window are decoded as a window's upload would, several at
+    // once, each with its own pixels.
+    f.picture("home/rug", 32, {0, 0, 1, 1});
+    SpritePtr half = assets.sprite("home/lamp@2"), rug = assets.sprite("home/rug");
+    Device device(64, 64);
+    DrawList list;
+    const Vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.quad(half->texture, corners, uvs, colors::white);
+    list.quad(rug->texture, corners, uvs, colors::white);
+    device.submit(list);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 3);
+    EXPECT_EQ(pixelsOf(*half->texture).at(0, 0) & 0xffffffu, 0x00ff00u);
+    EXPECT_EQ(pixelsOf(*rug->texture).at(0, 0) & 0xffffffu, 0xff0000u);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 3) << "nothing decoded twice";
+    EXPECT_TRUE(engine.world().errors().entries.empty());
 }

@@ -1,10 +1,14 @@
 #include "engine/render/backend/device_texture.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/image_ops.h"
 
 #include <SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <thread>
+#include <unordered_map>
 
 namespace engine::render::backend {
 
@@ -41,13 +45,32 @@ DeviceTexture::DeviceTexture(Image image, std::string textureName, int levelCoun
     levels_[0] = std::move(image);
 }
 
+DeviceTexture::DeviceTexture(int w, int h, std::string textureName, int levelCount, std::string source)
+    : made_{false, false, false}, source_(std::move(source)) {
+    width = w;
+    height = h;
+    name = std::move(textureName);
+    levels = std::clamp(levelCount, 1, 3);
+}
+
 DeviceTexture::~DeviceTexture() { dropUploads(); }
 
 const Image& DeviceTexture::level(int index) {
     index = std::clamp(index, 0, levels - 1);
-    if (!made_[static_cast<std::size_t>(index)]) {
-        const Image& bigger = level(index - 1);
-        Image made;
+    auto li = static_cast<std::size_t>(index);
+    if (made_[li]) return levels_[li];
+    Image made;
+    if (index == 0) {
+        // A picture that waited with its size only: its file is read now.
+        if (auto loaded = loadImage(source_)) made = std::move(*loaded);
+        ++textureCounters().fullSizesDecoded;
+        if (made.empty())
+            spdlog::error("the picture {} cannot be read from {}", name, source_);
+        else if (made.width != width || made.height != height)
+            spdlog::error("the picture {} is {} × {} now, not {} × {}", name, made.width, made.height, width,
+                          height);
+    } else {
+        // A smaller size is read from beside the source without the bigger one, or made from it.
         if (!source_.empty()) {
             if (auto loaded = loadImage(levelPath(source_, index))) {
                 made = std::move(*loaded);
@@ -55,19 +78,24 @@ const Image& DeviceTexture::level(int index) {
             }
         }
         if (made.empty()) {
-            made = halfSize(bigger);
+            made = halfSize(level(index - 1));
             ++textureCounters().levelsMade;
         }
-        levels_[static_cast<std::size_t>(index)] = std::move(made);
-        made_[static_cast<std::size_t>(index)] = true;
     }
-    return levels_[static_cast<std::size_t>(index)];
+    levels_[li] = std::move(made);
+    made_[li] = true;
+    return levels_[li];
+}
+
+bool DeviceTexture::hasLevel(int index) const {
+    return made_[static_cast<std::size_t>(std::clamp(index, 0, levels - 1))];
 }
 
 void DeviceTexture::replace(Image image) {
     width = image.width;
     height = image.height;
     levels_[0] = std::move(image);
+    made_[0] = true;
     for (std::size_t i = 1; i < levels_.size(); ++i) {
         levels_[i] = {};
         made_[i] = false;
@@ -129,6 +157,39 @@ void DeviceTexture::dropUploads() {
         all.pop_back();
         registryIndex_ = -1;
     }
+}
+
+void DeviceTexture::decodeDrawn(const DrawList& list) {
+    // Each picture with the levels it lacks, in the order first drawn; one picture is decoded by one
+    // thread, since its smaller sizes may be made from its bigger ones.
+    std::vector<std::pair<DeviceTexture*, unsigned>> pending;
+    std::unordered_map<DeviceTexture*, std::size_t> slot;
+    for (const auto& b : list.batches()) {
+        auto* t = dynamic_cast<DeviceTexture*>(b.texture.get());
+        if (!t || t->hasLevel(b.level)) continue;
+        auto [at, added] = slot.try_emplace(t, pending.size());
+        if (added) pending.emplace_back(t, 0u);
+        pending[at->second].second |= 1u << std::clamp(b.level, 0, t->levels - 1);
+    }
+    if (pending.empty()) return;
+    std::atomic<std::size_t> next{0};
+    auto work = [&pending, &next] {
+        for (std::size_t i; (i = next++) < pending.size();) {
+            auto [t, levels] = pending[i];
+            try {
+                for (int l = 0; l < 3; ++l)
+                    if (levels & (1u << l)) t->level(l);
+            } catch (const std::exception& e) {
+                // Left for the drawing to ask again.
+                spdlog::error("the picture {} was not decoded: {}", t->name, e.what());
+            }
+        }
+    };
+    static const std::size_t helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (std::size_t h = 0; h < helpers && h + 1 < pending.size(); ++h) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
 }
 
 void DeviceTexture::forgetRenderer(SDL_Renderer* renderer) {

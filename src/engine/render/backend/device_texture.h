@@ -1,10 +1,16 @@
 #pragma once
 /// The texture behind every `Texture` the engine makes: its pixels at up to three sizes in memory,
 /// and the copies it has uploaded to each SDL renderer that drew it. Only the render backend sees it.
+///
+/// A texture read from a file may wait with only its size known: each size level is decoded when it
+/// is first asked for (drawn, uploaded or read), from its own file where there is one, so that a
+/// picture that is held but never drawn costs no decoding, and one drawn small never decodes its full
+/// size.
 
 #include "engine/render/texture.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,18 +18,26 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+namespace engine::render {
+class DrawList;
+}
+
 namespace engine::render::backend {
 
 class DeviceTexture : public Texture {
 public:
     /// `source` is the file it came from, beside which smaller sizes may wait ("name@2.png").
     DeviceTexture(Image image, std::string textureName, int levelCount, std::string source = {});
+    /// A `width` × `height` picture whose pixels stay in `source` until a level is first asked for.
+    DeviceTexture(int width, int height, std::string textureName, int levelCount, std::string source);
     ~DeviceTexture() override;
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
 
     /// The pixels at one size level, made on first use (loaded beside the source, or box-filtered).
     const Image& level(int index);
+    /// Whether the level's pixels are in memory already.
+    bool hasLevel(int index) const;
     /// New pixels; smaller levels are made again when next needed.
     void replace(Image image);
 
@@ -31,6 +45,9 @@ public:
     SDL_Texture* on(SDL_Renderer* renderer, int levelIndex);
     /// Forgets every upload to `renderer`, which is about to go (it frees its own textures).
     static void forgetRenderer(SDL_Renderer* renderer);
+    /// Decodes the size levels that `list` draws and that are not in memory yet, several pictures at
+    /// once on helper threads, so that a scene's first frame does not read its pictures one by one.
+    static void decodeDrawn(const DrawList& list);
 
 private:
     struct Upload {
@@ -51,9 +68,10 @@ private:
 
 /// Sizes made and uploads done since the start, for tests that check the lazy paths.
 struct TextureCounters {
-    int levelsMade = 0;
-    int levelsLoaded = 0;
-    int uploads = 0;
+    std::atomic<int> levelsMade = 0;
+    std::atomic<int> levelsLoaded = 0;
+    std::atomic<int> uploads = 0;
+    std::atomic<int> fullSizesDecoded = 0; ///< full-size pixels read from a file when first asked for
 };
 TextureCounters& textureCounters();
 

@@ -1,4 +1,4 @@
-#include "minigames/lake/play_view_fit.h"
+#include "minigames/play_view_fit.h"
 
 #include "engine/render/camera.h"
 

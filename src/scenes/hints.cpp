@@ -1,0 +1,193 @@
+// Tavi's hint bubbles, the marks that lead to them and the slides of a first visit.
+
+#include "scenes/hints.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "shell/closer_all_colider.h"
+#include "shell/localized_text.h"
+#include "shell/pool_object.h"
+#include "story/exclamation_point.h"
+#include "widgets/kit.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+constexpr Vec2 bubbleSize{800, 190};
+constexpr float portraitSize = 200;
+constexpr float ringSize = 104;
+constexpr Vec2 slideSize{980, 700};
+constexpr float slidePicture = 330;
+
+std::string say(const std::string& key) {
+    try {
+        return PoolObject::localizedText.Text(key);
+    } catch (const std::exception&) {
+        return key;
+    }
+}
+
+void translate(engine::ui::Label& label, const std::string& key) {
+    label.object().add<shell::LocalizedText>().key = key;
+}
+
+engine::ui::Image& picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
+                           Vec2 offset, Vec2 size) {
+    auto& image = widgets::addImage(parent, name, sprite);
+    image.takesTouches = false;
+    image.preserveAspect = true;
+    widgets::place(image.object(), anchor, offset, size);
+    return image;
+}
+
+} // namespace
+
+std::vector<std::string> hintKeys(const std::string& name, int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("Exclamation" + name + std::to_string(i));
+    return keys;
+}
+
+Object& hintCanvas(engine::Scene& scene) {
+    auto& root = scene.create("Hints");
+    root.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder - 50;
+    return root;
+}
+
+HintBubble buildHintBubble(Object& parent, const HintBubbleOptions& o) {
+    const auto& t = widgets::theme();
+    auto& root = parent.addChild("Hint " + o.name);
+    widgets::place(root, o.anchor, o.offset, {bubbleSize.x + portraitSize * 0.6f, portraitSize});
+
+    // 0: the bubble, with Tavi beside it
+    auto& shown = root.addChild("Bubble");
+    widgets::stretch(shown, 0, 0, 0, 0);
+    auto& body = widgets::addImage(shown, "Body", "ui/bubble");
+    widgets::place(body.object(), {1, 0.5f}, {0, 0}, bubbleSize);
+    auto& next = body.object().add<engine::ui::Button>();
+    widgets::givePressFeedback(next);
+    body.object().tag = CloserAllColider::buttonTag;
+    body.object().name = "Next";
+
+    auto& words = widgets::addLabel(body.object(), "Text", "", t.body);
+    words.style.align = engine::text::HAlign::Left;
+    // Clear of the ring on the right; the bubble's shadow takes some of its lower edge.
+    widgets::stretch(words.object(), 40 + portraitSize * 0.35f, 34, ringSize + 44, 26);
+    widgets::fitWithin(words);
+
+    auto& track =
+        picture(body.object(), "Ring", "ui/hint_ring_track", {1, 0.5f}, {-28, 4}, {ringSize, ringSize});
+    auto& ring = picture(track.object(), "Time", "ui/hint_ring", {0.5f, 0.5f}, {0, 0}, {ringSize, ringSize});
+    ring.type = engine::ui::Image::Type::Filled;
+    ring.fillMethod = engine::ui::Image::FillMethod::Radial360;
+    ring.fillOrigin = engine::ui::Image::FillOrigin::Top;
+    ring.fillClockwise = false;
+    auto& arrow = picture(track.object(), "Arrow", "ui/icon_back", {0.5f, 0.5f}, {2, 0}, {46, 46});
+    // The way back's arrow, turned to point on.
+    arrow.object().localScale.x = -1;
+
+    auto& well = picture(shown, "Well", "ui/round_button", {0, 0.5f}, {0, 0}, {portraitSize, portraitSize});
+    picture(well.object(), "Tavi", "characters/portrait_ch10", {0.5f, 0.5f}, {0, 10},
+            {portraitSize * 0.72f, portraitSize * 0.72f});
+
+    auto& hint = root.add<ExclamationMessage>();
+    hint.nameActions = o.name;
+    hint.messageKeys = o.keys;
+    hint.text = words;
+    hint.timer = ring;
+    Ref<ExclamationMessage> hintRef(hint);
+    next.onClick.add(hint, [hintRef] {
+        if (auto* h = hintRef.tryGet()) h->Next();
+    });
+    return {root, hint, next};
+}
+
+Ref<Object> addHintMark(Object& on, const std::string& name, Vec2 offset) {
+    const float size = widgets::theme().badgeSize * 1.25f;
+    if (offset == Vec2{}) offset = {-size * 0.3f, -size * 0.3f};
+    auto& mark = widgets::addImage(on, "Hint mark", "ui/hint_mark");
+    mark.takesTouches = false;
+    mark.preserveAspect = true;
+    widgets::place(mark.object(), {1, 1}, offset, {size, size});
+    mark.object().add<ExclamationPoint>().nameActions = name;
+    return mark.object();
+}
+
+Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::string& name,
+                                                const std::vector<FirstVisitSlide>& slides) {
+    const auto& t = widgets::theme();
+    auto& root = canvas.addChild(name);
+    widgets::stretch(root, 0, 0, 0, 0);
+    auto& tutor = root.add<FirstTutorOnLocation>();
+    Ref<FirstTutorOnLocation> tutorRef(tutor);
+    for (std::size_t k = 0; k < slides.size(); ++k) {
+        auto& slide = root.addChild("Slide " + std::to_string(k + 1));
+        widgets::stretch(slide, 0, 0, 0, 0);
+        // The veil takes every touch but the button's.
+        auto& veil = slide.add<engine::ui::Image>();
+        veil.color = {t.ink.r, t.ink.g, t.ink.b, 0.55f};
+        auto sheet = widgets::panel(slide, {.closable = false, .sprig = true});
+        sheet.root->name = "Panel";
+        widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, slideSize);
+        auto& content = *sheet.content;
+        auto& well =
+            picture(content, "Well", "ui/card_well", {0.5f, 1}, {0, 0}, {slidePicture, slidePicture});
+        // Low in the well: a portrait's shoulders rest on its floor.
+        picture(well.object(), "Picture", slides[k].picture, {0.5f, 0.5f}, {0, -6},
+                {slidePicture * 0.8f, slidePicture * 0.8f});
+        auto& words = widgets::addLabel(content, "Text", "", t.body);
+        widgets::stretch(words.object(), 20, t.pillHeight + t.gap * 2, 20, slidePicture + t.gap);
+        translate(words, slides[k].textKey);
+        widgets::fitWithin(words);
+
+        bool last = k + 1 == slides.size();
+        const std::string key = last ? "FirstVisitDone" : "FirstVisitNext";
+        auto button = widgets::pillButton(content, {.text = say(key), .width = 360, .onClick = [tutorRef] {
+                                                        if (auto* s = tutorRef.tryGet()) s->SlashSlide();
+                                                    }});
+        button.root->name = last ? "Done" : "Next";
+        translate(*button.label, key);
+        widgets::place(*button.root, {0.5f, 0}, {0, 6}, button.rect->sizeDelta);
+        slide.setActive(false);
+        tutor.slids.emplace_back(slide);
+    }
+    return tutor;
+}
+
+void buildLocationHints(engine::Scene& scene, int location) {
+    switch (location) {
+    case 1: {
+        auto& canvas = hintCanvas(scene);
+        // Beside the map button, clear of the coffee sign on the right.
+        buildHintBubble(
+            canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3), .anchor = {0, 0}, .offset = {190, 190}});
+        break;
+    }
+    case 2: {
+        auto& canvas = hintCanvas(scene);
+        // Low, under the pots game's sign.
+        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 165}});
+        break;
+    }
+    case 3:
+        buildFirstVisitSlides(
+            hintCanvas(scene), "FirstVisitStore",
+            {{"ui/place_store", "FirstVisitStore0"}, {"characters/portrait_ch8", "FirstVisitStore1"}});
+        break;
+    case 4:
+        buildFirstVisitSlides(
+            hintCanvas(scene), "FirstVisitTent",
+            {{"ui/place_tent", "FirstVisitTent0"}, {"characters/portrait_ch16", "FirstVisitTent1"}});
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace scenes
