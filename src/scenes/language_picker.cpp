@@ -7,6 +7,7 @@
 #include "shell/btn_switch_lang.h"
 #include "shell/localization_manager.h"
 #include "shell/stat.h"
+#include "story/open_start_book.h"
 #include "story/tutor_game.h"
 #include "widgets/kit.h"
 
@@ -44,7 +45,11 @@ private:
         if (shell::LocalizationManager::StoredLanguage() != object().name) return;
         TutorGame::LaangChosed();
         if (picker) picker->setActive(false);
-        if (book) book->setActive(true);
+        if (!book) return;
+        // The book comes up already open at the first chapter's first page, with its page sound.
+        book->setActive(true);
+        if (auto* cover = book->findPath("Cover/Open"))
+            if (auto* open = cover->find<OpenStartBook>()) open->OpenPagers();
     }
 };
 

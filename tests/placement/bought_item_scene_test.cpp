@@ -86,6 +86,8 @@ TEST(PlacementInTheHome, TheViewTurnsToTheHalfWhereTheNewItemStands) {
                                                       game.data / folder);
         scenes::registerAll(game.host->world());
         auto& store = game.host->store();
+        // A player past the first run, whose home opens at its rest.
+        store.setInt("FirstIn", 2);
         store.setInt("check", 1);
         store.setString("indToAdder", GameManager::StarterItems);
         store.setString("allIndexOfBuyedProduct", GameManager::StarterItems + ("I" + std::to_string(c.id)));
