@@ -16,6 +16,7 @@
 #include "shell/localized_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -38,6 +39,12 @@ void mark(engine::Object& slot) {
 
 std::optional<int> CothesStoreLoad::outfitOf(const engine::render::Sprite& sprite) {
     return items::ItemList::number(sprite.name);
+}
+
+std::uint64_t CothesStoreLoad::freshSeed() {
+    if (engine::hasHost())
+        return static_cast<std::uint64_t>(engine::random().range(0, std::numeric_limits<int>::max()));
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 void CothesStoreLoad::DeleteAllChildren(engine::Object* parentTransform) {

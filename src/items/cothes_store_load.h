@@ -44,16 +44,19 @@ public:
 
     void onEnable() override;
 
-    /// Shuffles `array` in place, every order alike.
+    /// Shuffles `array` in place, every order alike, with a new generator seeded from the game's draws
+    /// (themselves seeded from the clock at start, and fixed when a script plays the game).
     template <class T>
     static void Shuffle(std::vector<T>& array) {
-        std::mt19937_64 random(
-            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::mt19937_64 random(freshSeed());
         for (std::size_t n = array.size(); n >= 2; --n) {
             std::uniform_int_distribution<std::size_t> pick(0, n - 1);
             std::swap(array[n - 1], array[pick(random)]);
         }
     }
+
+    /// A seed for a new generator.
+    static std::uint64_t freshSeed();
 
     /// `array` without its first element equal to `value` (the same elements when there is none).
     /// No array is an argument error naming "array".

@@ -376,12 +376,14 @@ void buildLakeScene(engine::Scene& scene) {
                                                        m.MoneyAddx1();
                                                        LakeManager::Replay();
                                                        FishHealth::Replay();
+                                                       LakeManager::paidOut = true;
                                                        if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
                                                    },
                                                .onDouble =
                                                    [](MoneySuccessGame& m) {
                                                        LakeManager::Replay();
                                                        FishHealth::Replay();
+                                                       LakeManager::paidOut = true;
                                                        m.MoneyAddx2(PlayAdd::lakeKind);
                                                    }});
     auto lost = buildFailurePanel(canvasObject, {.picture = "minigames/lake/help_hearts",

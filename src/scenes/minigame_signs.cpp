@@ -32,6 +32,15 @@ constexpr float postHooks = 1.4f; ///< the post's hooks above its foot
 constexpr float bracketHooks = 0.06f;
 constexpr float countdownSize = 24; ///< art pixels
 
+/// The picture that names a game on its sign.
+const char* emblemOf(const std::string& nameGame) {
+    if (nameGame == "GorshockGame") return "ui/goal_pots";
+    if (nameGame == "LakeMiniGame") return "ui/goal_lake";
+    if (nameGame == "CofeMashineGame") return "ui/goal_coffee";
+    if (nameGame == "YogurtGame") return "ui/goal_blender";
+    return nullptr;
+}
+
 engine::render::SpriteRenderer& addSprite(engine::Object& o, const char* sprite, int order) {
     auto& s = o.add<engine::render::SpriteRenderer>();
     s.setSprite(engine::render::assets().sprite(sprite));
@@ -91,6 +100,19 @@ engine::Object& buildSign(engine::Object& view, const SignPlace& place) {
     play.localPosition = {0, 0, 0};
     addSprite(play, "minigames/sign/play", signOrder + 2);
     play.setActive(false);
+
+    // The game's own emblem on the board's corner tells two signs of one room apart; it stays when
+    // the board fades.
+    if (const char* emblem = emblemOf(place.nameGame)) {
+        auto& badge = root.addChild("Emblem");
+        badge.localPosition = {-0.78f, 0.02f, -0.02f};
+        badge.localScale = {0.62f, 0.62f, 1};
+        addSprite(badge, "ui/round_button", signOrder + 4);
+        auto& picture = badge.addChild("Picture");
+        picture.localPosition = {0, 0.02f, -0.01f};
+        picture.localScale = {0.9f, 0.9f, 1};
+        addSprite(picture, emblem, signOrder + 5);
+    }
 
     touch.add<engine::BoxCollider>().size = boardTouch;
     auto& sign = touch.add<TimeMiniGameController>();

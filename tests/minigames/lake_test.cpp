@@ -6,6 +6,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "engine/ui/button.h"
 #include "minigames/cooldown.h"
 #include "minigames/lake/fish_game_interier_objects.h"
 #include "minigames/lake/fish_health.h"
@@ -154,6 +155,13 @@ TEST_F(Lake, TheLastPieceOpensTheSuccessPanelAndNoFishCostsAHeartAfterIt) {
     EXPECT_TRUE(panel("Payout").activeSelf());
     EXPECT_FALSE(panel("Failure").activeSelf());
     EXPECT_EQ(fullHearts(), 1);
+
+    // The doubled payout readies the lake for the next visit; a fish touched on the way out still
+    // costs nothing.
+    game.host->world().find("PayoutDouble")->get<engine::ui::Button>().click();
+    ASSERT_EQ(FishHealth::incHealth, 0);
+    poke(fish(4));
+    EXPECT_EQ(FishHealth::incHealth, 0) << "no heart lost on the way out";
 }
 
 TEST_F(Lake, ThreeHeartsLostOpenTheFailurePanelAndLaterPiecesDoNotCount) {

@@ -24,7 +24,7 @@ void FishHealth::lose(bool pressed) {
     if (!Healths) return;
     int hearts = Healths->childCount();
     // The game is decided: a won lake stays won, a lost one loses nothing more.
-    if (LakeManager::cleaned || incHealth >= hearts) return;
+    if (LakeManager::cleaned || LakeManager::paidOut || incHealth >= hearts) return;
     check = false;
     for (int i = 0; i <= incHealth && i < hearts; ++i) {
         engine::Object& heart = Healths->child(i);

@@ -26,6 +26,7 @@ void LakeManager::Replay() {
 void LakeManager::awake() {
     // A scene load is a new attempt, however the last one was left.
     Replay();
+    paidOut = false;
     FishHealth::Replay();
     panels = panel;
     OutButts = OutButt;

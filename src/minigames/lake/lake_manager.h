@@ -21,6 +21,9 @@ public:
     inline static bool cleaned = false;
     /// Every heart lost in this visit: nothing sorted after it counts.
     inline static bool lost = false;
+    /// A payout was taken: the visit ends with the way out, and no fish costs a heart on it, although
+    /// the payout has made the lake ready for the next visit. A scene load clears it.
+    inline static bool paidOut = false;
 
     // ---- the scene's parts ----------------------------------------------------------------------
     engine::Ref<engine::Object> panel;     ///< the success panel
