@@ -8,6 +8,7 @@
 #include "seasons/last_season_table.h"
 #include "services/free_coins.h"
 #include "services/play_add.h"
+#include "shell/game_manager.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
 
@@ -61,8 +62,8 @@ TEST_F(FreeCoins, ThreeRewardsAPlayDayWhateverTheSaveHolds) {
 
         EXPECT_EQ(store().getInt("Money"), c.granted ? PlayAdd::freeCoins : 0) << c.name;
         EXPECT_EQ(points(), c.granted ? 2 : 0) << c.name;
-        EXPECT_EQ(store().getInt("DayOfWathcingNewsCount"), c.takenAfter) << c.name;
-        EXPECT_EQ(store().getInt("DayOfWathcingNews"), 4) << c.name;
+        EXPECT_EQ(GameManager::storedInt("DayOfWathcingNewsCount"), c.takenAfter) << c.name;
+        EXPECT_EQ(GameManager::storedInt("DayOfWathcingNews"), 4) << c.name;
         EXPECT_EQ(store().getInt("CountNewsAd"), c.granted ? 25 : 24) << c.name;
         EXPECT_EQ(badge->activeSelf(), c.granted) << c.name << ": the 25th is announced";
         // Nothing is left pending and the player stays; the last game's name is untouched.
