@@ -37,5 +37,6 @@ inline constexpr SingleTierCounter fishDoubledCounter{"CountFishAd", 10};
 inline constexpr SingleTierCounter coffeeDoubledCounter{"CountCofeAd", 10};
 inline constexpr SingleTierCounter potsDoubledCounter{"CountGorshock1Ad", 10};
 inline constexpr SingleTierCounter potsBonusCounter{"CountGorshock2Ad", 10};
+inline constexpr SingleTierCounter freeCoinsCounter{"CountNewsAd", 25};
 
 } // namespace minigames

@@ -14,11 +14,14 @@
 #include "platform/store.h"
 #include "seasons/load_seasons_scene.h"
 #include "shell/closer_all_colider.h"
+#include "shell/game_manager.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/play_clip.h"
 #include "shell/pool_object.h"
 #include "shell/stat.h"
 #include "shell/switch_zone.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +93,15 @@ void PlayAdd::Completed() {
     case potsBonusKind:
         minigames::potsBonusCounter.raise();
         break;
+    case freeCoinsKind:
+        // The count is read as the day's check reads it; a damaged value counts as none taken.
+        if (auto taken = std::max<std::int64_t>(GameManager::storedInt("DayOfWathcingNewsCount"), 0);
+            taken <= 10)
+            prefs().setInt("DayOfWathcingNewsCount", taken + 1);
+        minigames::freeCoinsCounter.raise();
+        coin = 0;
+        sceneIndex = noKind;
+        return; // the player stays on the screen that gave the coins
     case adventKind:
         return;
     case eventWaitKind:
@@ -121,6 +133,24 @@ void PlayAdd::SetTime() {
         prefs().setInt("YogurtGameScipWitjAdd", 0);
         addInt("CountCoctailIncIteration", 1);
     }
+}
+
+void PlayAdd::NewFreeCoinDay() {
+    const auto today = GameManager::storedInt("CountDay");
+    if (GameManager::storedInt("DayOfWathcingNews") == today) return;
+    prefs().setInt("DayOfWathcingNews", today);
+    prefs().setInt("DayOfWathcingNewsCount", 0);
+}
+
+bool PlayAdd::ShowAd(int i) {
+    NewFreeCoinDay();
+    if (GameManager::storedInt("DayOfWathcingNewsCount") >= freeCoinsPerDay) return false;
+    if (i == 1) {
+        coin = freeCoins;
+        sceneIndex = freeCoinsKind;
+    }
+    Completed();
+    return true;
 }
 
 // ---- the way back --------------------------------------------------------------------------------

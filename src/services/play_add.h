@@ -1,6 +1,7 @@
 #pragma once
-/// The reward requests: the doubled payouts of the timed and season games and the end of an event
-/// game's wait are not paid by the screen that offers them but by one dispatcher. A screen fills the
+/// The reward requests: the doubled payouts of the timed and season games, the free coins (three a
+/// play day), a missed advent day and the end of an event game's wait are not paid by the screen that
+/// offers them but by one dispatcher. A screen fills the
 /// class-wide request fields and raises `check`; the dispatcher grants the request in its next frame:
 /// season points, coins, the kind's counters and waiting time, and for most kinds the way back to the
 /// location the player came from.
@@ -23,6 +24,7 @@ public:
     static constexpr int blenderKind = 4;
     static constexpr int seasonKind = 5;
     static constexpr int potsBonusKind = -2;
+    static constexpr int freeCoinsKind = -3;
     static constexpr int adventKind = -80;
     static constexpr int eventWaitKind = -100;
     static constexpr int noKind = -1;
@@ -41,6 +43,12 @@ public:
     static void StartShowAdd() { check = true; }
     /// Grants the pending request now.
     void ShowAd() { Completed(); }
+    /// The free coins: granted at once while the play day has some left ("DayOfWathcingNewsCount"
+    /// below `freeCoinsPerDay`); `i` 1 asks for the coins, any other value grants a plain request.
+    /// Returns whether a grant was made. Needs nothing of a live dispatcher.
+    static bool ShowAd(int i);
+    /// A new play day ("CountDay" differs from "DayOfWathcingNews") starts the free-coin count afresh.
+    static void NewFreeCoinDay();
     /// The grant: the steps every request takes, then its kind's own.
     static void Completed();
     /// The new waiting time of `nameGame` and the counters of that game.
@@ -59,6 +67,8 @@ public:
     void update() override;
 
     static constexpr float settleDelay = 0.25f; ///< between the fade out and the load
+    static constexpr int freeCoins = 75;        ///< the free-coin reward
+    static constexpr int freeCoinsPerDay = 3;
 };
 
 /// PlayAddFromCollider: the skip button on a mini-game's entrance sign. A press ends the wait at once
