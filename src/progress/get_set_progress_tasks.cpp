@@ -132,7 +132,7 @@ int clothesCount(std::string_view clothesList) {
 
 } // namespace progress
 
-int GetSetProgressTasks::GetCountGrowFlowersWasDoneIncIteration() {
+int GetSetProgressTasks::GetAllCountGrowFlowersWasDone() {
     return progress::potsPrizesOwned(engine::host().store().getString("allIndexOfBuyedProduct"));
 }
 

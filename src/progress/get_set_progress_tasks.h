@@ -103,7 +103,7 @@ public:
     static int GetCountFilmsWasPlayed() { return progress::playCount(P::FilmShown); }
 
     // Counted from the owned list
-    static int GetCountItemAchvmentIncIteration() { return progress::count(C::Achievement); }
+    static int GetCountItemAchvmentIncIteration() { return GetAllCountAchivement(); }
     static int GetCountFlowersGardWasBuyedIncIteration() { return progress::count(C::FlowersGard); }
     static int GetCountFlowersHomeWasBuyedIncIteration() { return progress::count(C::FlowersHome); }
     static int GetCountFlowersCafeWasBuyedIncIteration() { return progress::count(C::FlowersCafe); }
@@ -135,7 +135,7 @@ public:
 
     // Counted from other keys
     /// The pots game's prizes owned, each once.
-    static int GetCountGrowFlowersWasDoneIncIteration();
+    static int GetCountGrowFlowersWasDoneIncIteration() { return GetAllCountGrowFlowersWasDone(); }
     /// The bought clothes: the parts of "ClothesBuyed".
     static int GetCountItemCharacterWasBuyedIncIteraton();
     /// The seedling pots bought ("MiniGorshki1" to "MiniGorshki12").
@@ -144,4 +144,9 @@ public:
     static int GetCountFilmsBuyedIncIteraton();
     /// The arcade's score tiers that the best score "ScoreGameMashine1" has reached, 0 to 5.
     static int GetCountAchvmentMashineIncIteration();
+
+    // The counts computed afresh, behind the reads above
+    /// The achievements' reward items in the owned list.
+    static int GetAllCountAchivement() { return progress::count(C::Achievement); }
+    static int GetAllCountGrowFlowersWasDone();
 };

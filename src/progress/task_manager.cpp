@@ -3,6 +3,7 @@
 #include "account/login_time_tracker.h"
 #include "engine/app/host.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "items/game.h"
 #include "items/item_list.h"
@@ -10,6 +11,10 @@
 #include "platform/store.h"
 #include "shell/localized_text.h"
 #include "shell/save_system.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_set>
 
 namespace {
 
@@ -133,6 +138,38 @@ void TaskManager::Check(int line, const progress::Goal& goal) {
     }
 }
 
+bool TaskManager::CheckItemAchive(std::string_view s) {
+    const std::string list = prefs().getString("allIndexOfBuyedProduct");
+    if (list.empty()) return false;
+    // Split at every "I", the empty part before the first one skipped.
+    std::size_t from = list.front() == 'I' ? 1 : 0;
+    for (;;) {
+        const std::size_t to = std::min(list.find('I', from), list.size());
+        if (std::string_view(list).substr(from, to - from) == s) return true;
+        if (to == list.size()) return false;
+        from = to + 1;
+    }
+}
+
+void TaskManager::checkOwned(int line, std::string_view item) {
+    if (!CheckItemAchive(item)) {
+        compliteTask = false;
+    } else if (auto* panel = task.tryGet()) {
+        panel->child(0).child(line).child(2).setActive(true);
+    }
+}
+
+std::vector<int> TaskManager::GenerateUniqueRandomNumbers(int min, int max, int count) {
+    if (static_cast<long long>(max) - min + 1 < count) {
+        taskLog.error("Диапазон слишком мал для генерации уникальных чисел!");
+        return {};
+    }
+    const int span = static_cast<int>(std::min<long long>(static_cast<long long>(max) - min + 1, INT_MAX));
+    std::unordered_set<int> drawn;
+    while (static_cast<int>(drawn.size()) < count) drawn.insert(min + engine::random().range(0, span));
+    return {drawn.begin(), drawn.end()};
+}
+
 void TaskManager::GetAwardButton(int n) {
     const auto& t = progress::task(n);
     prefs().setInt("TaskDay", stored("CountDay"));
@@ -171,10 +208,15 @@ void TaskManager::GetAwardButton(int n) {
 void TaskManager::claim(int n) {
     // Evaluated again first: only the task on screen, with every line met at this moment, pays.
     Tasks();
-    if (offered() == n && compliteTask) GetAwardButton(n);
+    if (offered() == n && compliteTask) (this->*awardButtons[n - 1])();
     Tasks();
     Add26();
 }
+
+#define FT_AWARD_HANDLER(n) &TaskManager::GetAwardButton##n,
+const std::array<TaskManager::Handler, progress::taskCount> TaskManager::awardButtons{
+    FT_TASK_NUMBERS(FT_AWARD_HANDLER)};
+#undef FT_AWARD_HANDLER
 
 void TaskManager::GetAwardAutoTask() {
     prefs().setInt("TaskDay", stored("CountDay"));

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -322,6 +323,98 @@ TEST_F(TaskCardTest, AllNinetyTasksInOrderAreMetByTheirOwnCountersAndPayExactlyT
     reopen();
     EXPECT_EQ(shownPanels(), 0);
     EXPECT_EQ(manager().textBack->object().get<shell::LocalizedText>().key, "EndDalyQest");
+}
+
+TEST_F(TaskCardTest, EachNamedEntryActsOnItsOwnRow) {
+    // The claim handlers by name pay their own task.
+    using Handler = TaskManager::Handler;
+    for (auto [handler, n] : std::initializer_list<std::pair<Handler, int>>{
+             {&TaskManager::GetAwardButton1, 1},
+             {&TaskManager::GetAwardButton37, 37},
+             {&TaskManager::GetAwardButton90, 90},
+         }) {
+        const auto money = store().getInt("Money");
+        (manager().*handler)();
+        EXPECT_EQ(store().getInt("TaskCount"), n);
+        EXPECT_EQ(store().getInt("Money"), money + progress::task(n).coins) << n;
+        EXPECT_EQ(TaskManager::awardButtons[n - 1], handler) << n;
+    }
+
+    // Each check by name: its table row bears its name, its setter keeps that row's baseline, and it
+    // ticks the line only once the goal is met.
+    store().setInt("TaskCount", 0);
+    reopen();
+    auto& m = manager();
+    engine::Object& tick = goals(1).child(1).child(2);
+    struct Entry {
+        GoalKind kind;
+        const char* name;
+        void (*set)();
+        void (TaskManager::*check)(int);
+    };
+#define FT_PAIR(kind, setter, name) {GoalKind::kind, #name, &TaskManager::setter, &TaskManager::name},
+#define FT_CHECK(kind, name) {GoalKind::kind, #name, nullptr, &TaskManager::name},
+    const Entry entries[] = {FT_GOAL_PAIRS(FT_PAIR) FT_GOAL_CHECKS(FT_CHECK)};
+#undef FT_PAIR
+#undef FT_CHECK
+    std::set<GoalKind> named;
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        named.insert(e.kind);
+        const auto& row = progress::goalKind(e.kind);
+        EXPECT_EQ(row.check, e.name);
+        EXPECT_EQ(e.set == nullptr, row.prefix.empty());
+        const std::string key = std::string(row.prefix) + panel(1).name;
+        if (e.set) {
+            store().setInt(key, -5);
+            e.set();
+            EXPECT_EQ(store().getInt(key, -5), progress::goalNow({e.kind}));
+        }
+        tick.setActive(false);
+        m.compliteTask = true;
+        (m.*e.check)(1);
+        EXPECT_FALSE(tick.activeSelf());
+        EXPECT_FALSE(m.compliteTask);
+        meet({e.kind});
+        (m.*e.check)(1);
+        EXPECT_TRUE(tick.activeSelf());
+    }
+    // With the stock and the film checks, every kind has its entry.
+    EXPECT_EQ(named.size() + 2, static_cast<std::size_t>(progress::goalKindCount));
+
+    store().setInt("BillFlowers9", 1);
+    TaskManager::SetCountFluers(9);
+    EXPECT_EQ(store().getInt("CountFluersTask" + panel(1).name), 1);
+    store().setInt("FilmNumber", 3);
+    store().setString("allIndexOfBuyedProduct", "I1871");
+    struct Case {
+        std::function<void()> check;
+        bool met;
+    } cases[] = {
+        {[&] { m.CountFluers(1, 9, 2); }, false},   {[&] { m.CountFluers(1, 9, 1); }, true},
+        {[&] { m.CheckPlayFils(1, 2); }, false},    {[&] { m.CheckPlayFils(1, 3); }, true},
+        {[&] { m.CheckLastAchiveLake(1); }, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        tick.setActive(false);
+        m.compliteTask = true;
+        cases[i].check();
+        EXPECT_EQ(tick.activeSelf(), cases[i].met) << i;
+        EXPECT_EQ(m.compliteTask, cases[i].met) << i;
+    }
+
+    // The owned list is looked up entry by entry.
+    for (auto [list, found] : std::initializer_list<std::pair<const char*, bool>>{
+             {"", false}, {"I18700", false}, {"I187", false}, {"I5I1870", true}, {"1870I5", true}}) {
+        store().setString("allIndexOfBuyedProduct", list);
+        EXPECT_EQ(TaskManager::CheckItemAchive("1870"), found) << list;
+    }
+
+    // Distinct draws within the range, or none when it is too small.
+    auto drawn = TaskManager::GenerateUniqueRandomNumbers(3, 7, 5);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<int>{3, 4, 5, 6, 7}));
+    EXPECT_TRUE(TaskManager::GenerateUniqueRandomNumbers(3, 6, 5).empty());
 }
 
 TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
