@@ -34,9 +34,8 @@ Vec2 Label::preferredSize(float width) const {
     return measured_;
 }
 
-void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha) {
+void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) {
     if (text.empty()) return;
-    Box box = rect().localBox();
     Vec3 scale = object().lossyScale();
     // Steps of 1/16 keep a squash or a zoom from laying the text out again every frame.
     float pixelsPerUnit =

@@ -34,7 +34,7 @@ public:
     /// The size of its text at the shown size, laid out within `width` (0: on unbroken lines).
     Vec2 preferredSize(float width) const;
 
-    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha) override;
+    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) override;
 
 private:
     struct FitKey {
