@@ -13,6 +13,8 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui::detail {
@@ -132,20 +134,58 @@ void ShownTree::gather(Object& root) {
     expand(0);
 }
 
+namespace {
+
+enum Kind : unsigned {
+    IsCanvas = 1,
+    IsRect = 2,
+    IsAlphaGroup = 4,
+    IsFitter = 8,
+    IsLayout = 16,
+    IsGraphic = 32,
+    IsScroll = 64,
+    IsMask = 128,
+};
+
+/// What the interface passes make of a component, by its class: worked out once per class, since the
+/// tree is gathered again each time a row of a list shows or hides.
+unsigned kindOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    const std::type_info* type = &typeid(c);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    unsigned k = 0;
+    if (dynamic_cast<const Canvas*>(&c)) k |= IsCanvas;
+    if (dynamic_cast<const Rect*>(&c)) k |= IsRect;
+    if (dynamic_cast<const AlphaGroup*>(&c)) k |= IsAlphaGroup;
+    if (dynamic_cast<const ContentFitter*>(&c)) k |= IsFitter;
+    if (dynamic_cast<const LayoutGroup*>(&c)) k |= IsLayout;
+    if (dynamic_cast<const Graphic*>(&c)) k |= IsGraphic;
+    if (dynamic_cast<const ScrollView*>(&c)) k |= IsScroll;
+    if (dynamic_cast<const Mask*>(&c)) k |= IsMask;
+    kinds.emplace(type, k);
+    return k;
+}
+
+} // namespace
+
 void ShownTree::describe(Node& n) {
     const Object& o = *n.object;
-    n.canvas = o.find<Canvas>() != nullptr;
-    n.rect = o.find<Rect>();
-    n.alphaGroup = o.find<AlphaGroup>();
-    n.fitter = o.find<ContentFitter>();
-    n.layout = o.find<LayoutGroup>();
     n.firstPart = static_cast<int>(parts_.size());
+    unsigned all = 0;
     for (auto& c : o.components()) {
-        Part p{c.get(), dynamic_cast<Graphic*>(c.get()), dynamic_cast<ScrollView*>(c.get()),
-               dynamic_cast<Mask*>(c.get()) != nullptr};
-        if (p.graphic || p.scroll || p.mask) parts_.push_back(p);
+        unsigned k = kindOf(*c);
+        all |= k;
+        if (k & (IsGraphic | IsScroll | IsMask))
+            parts_.push_back({c.get(), k & IsGraphic ? static_cast<Graphic*>(c.get()) : nullptr,
+                              k & IsScroll ? static_cast<ScrollView*>(c.get()) : nullptr, (k & IsMask) != 0});
     }
     n.partCount = static_cast<int>(parts_.size()) - n.firstPart;
+    // As `find` gives them: the first of each kind that is not on its way out.
+    n.canvas = (all & IsCanvas) && o.find<Canvas>();
+    n.rect = all & IsRect ? o.find<Rect>() : nullptr;
+    n.alphaGroup = all & IsAlphaGroup ? o.find<AlphaGroup>() : nullptr;
+    n.fitter = all & IsFitter ? o.find<ContentFitter>() : nullptr;
+    n.layout = all & IsLayout ? o.find<LayoutGroup>() : nullptr;
 }
 
 void ShownTree::expand(int node) {
