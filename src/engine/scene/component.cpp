@@ -67,6 +67,7 @@ bool Component::hasCalls(const CallKey& key) const {
 void Component::destroy() {
     if (destroying_) return;
     destroying_ = true;
+    Object::treeChanged();
     world().doomedComponents_.push_back(Ref<Component>(this));
 }
 

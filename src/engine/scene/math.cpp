@@ -30,6 +30,9 @@ Color hex(const char* text) {
 }
 
 Affine Affine::trs(Vec3 position, float degrees, Vec3 scale) {
+    // Most things are not turned: the same numbers as below, without the sine and cosine.
+    if (degrees == 0)
+        return {scale.x, 0.0f * scale.x, -0.0f * scale.y, scale.y, position.x, position.y, position.z};
     float rad = degrees * 3.14159265358979f / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z};

@@ -12,6 +12,7 @@ std::uint64_t treeVersionNow = 0;
 }
 
 std::uint64_t Object::treeVersion() { return treeVersionNow; }
+void Object::treeChanged() { ++treeVersionNow; }
 
 Object::Object(World& world, Scene* scene, std::string objectName)
     : name(std::move(objectName)), world_(&world), scene_(scene) {
@@ -149,6 +150,7 @@ void Object::attachComponent(std::unique_ptr<Component> c, unsigned hooks,
     ref.hooks_ = hooks;
     ref.clone_ = clone;
     components_.push_back(std::move(c));
+    ++treeVersionNow;
     for (const Object* o = this; o; o = o->parent_) {
         if (o->destroying_) {
             // Added to something on its way out: it goes with it, never woken.

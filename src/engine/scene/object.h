@@ -65,8 +65,8 @@ public:
     void setAsLastSibling();
     void setAsFirstSibling();
     bool isChildOf(const Object& ancestor) const;
-    /// Changes whenever any object is made, destroyed, shown, hidden or moved in its tree, so that
-    /// what a pass gathered from the tree can be kept while nothing changed.
+    /// Changes whenever any object is made, destroyed, shown, hidden or moved in its tree, or gains or
+    /// loses a component, so that what a pass gathered from the tree can be kept while nothing changed.
     static std::uint64_t treeVersion();
 
     // Components
@@ -109,6 +109,8 @@ private:
     friend class World;
     friend class Component;
     Object(World& world, Scene* scene, std::string name);
+    /// Moves `treeVersion` on.
+    static void treeChanged();
 
     void attachComponent(std::unique_ptr<Component> c, unsigned hooks,
                          std::unique_ptr<Component> (*clone)(const Component&));

@@ -370,6 +370,7 @@ Object& World::instantiate(const Object& original, Object* parent, bool keepWorl
         throw;
     }
     detail::activeRemap = nullptr;
+    Object::treeChanged();
 
     Object* raw = root.get();
     if (keepWorldPlace) {
@@ -469,6 +470,7 @@ void World::destroyNow(Object& o) {
     auto& list = o.parent_ ? o.parent_->children_ : o.scene_->roots;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &o; });
     if (it != list.end()) list.erase(it);
+    Object::treeChanged();
 }
 
 void World::destroyComponentNow(Component& c) {

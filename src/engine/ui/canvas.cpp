@@ -18,10 +18,10 @@ namespace {
 std::vector<Canvas*> enabledCanvases;
 std::uint64_t nextSequence = 1;
 
-/// Lays out `o` after everything shown below it.
-void layoutNode(Object& o) {
-    if (auto* f = o.find<ContentFitter>(); f && f->enabled()) f->fit();
-    if (auto* g = o.find<LayoutGroup>(); g && g->enabled()) {
+/// Lays out a node after everything shown below it.
+void layoutNode(const detail::ShownTree::Node& n) {
+    if (auto* f = n.fitter; f && f->enabled()) f->fit();
+    if (auto* g = n.layout; g && g->enabled()) {
         g->arrange();
         // Children whose size it set place their own children again.
         if (g->controlsChildSizes())
@@ -34,16 +34,16 @@ void layoutNode(Object& o) {
 void layoutTree(const detail::ShownTree& tree, int node) {
     const auto& n = tree.nodes()[static_cast<std::size_t>(node)];
     for (int i = n.first; i < n.first + n.count; ++i) layoutTree(tree, i);
-    layoutNode(*n.object);
+    layoutNode(n);
 }
 
 /// Settles `node` and its shown children top down; `parent` is what `boxOf` gives for its parent.
 void settleTree(const detail::ShownTree& tree, int node, const Box& parent) {
     const auto& n = tree.nodes()[static_cast<std::size_t>(node)];
     Box box;
-    if (n.object->find<Canvas>()) {
+    if (n.canvas) {
         box = boxOf(*n.object);
-    } else if (auto* r = n.object->find<Rect>()) {
+    } else if (auto* r = n.rect) {
         r->settleIn(parent);
         box = r->localBoxIn(parent);
     }
@@ -82,9 +82,9 @@ void layoutAll(const std::vector<Canvas*>& canvases) {
 class DrawWalker : public detail::Walker {
 public:
     explicit DrawWalker(render::DrawList& list) : list_(list) {}
-    void graphic(Graphic& g, const Affine& toWindow, const detail::WalkState& s) override {
+    void graphic(Graphic& g, const Affine& toWindow, const detail::WalkState& s, const Box& box) override {
         if (s.alpha * g.color.a <= 0) return;
-        world().guarded("drawing", &g, [&] { g.drawInto(list_, toWindow, s.alpha); });
+        world().guarded("drawing", &g, [&] { g.drawInto(list_, toWindow, s.alpha, box); });
     }
     void pushClip(const render::ClipRect& c) override { list_.pushClip(c); }
     void popClip() override { list_.popClip(); }
@@ -93,6 +93,16 @@ private:
     render::DrawList& list_;
 };
 } // namespace
+
+namespace detail {
+const ShownTree* currentTree(const Canvas& canvas) {
+    auto& cache = shownTrees();
+    if (cache.version != Object::treeVersion()) return nullptr;
+    for (std::size_t i = 0; i < cache.canvases.size(); ++i)
+        if (cache.canvases[i] == &canvas) return &cache.trees[i];
+    return nullptr;
+}
+} // namespace detail
 
 void Canvas::onEnable() {
     sequence_ = nextSequence++;

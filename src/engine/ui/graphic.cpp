@@ -17,6 +17,6 @@ float Graphic::groupAlpha() const {
     return a;
 }
 
-bool Graphic::hitsLocal(Vec2 local) const { return rect().localBox().contains(local); }
+bool Graphic::hitsLocal(Vec2 local, const Box& box) const { return box.contains(local); }
 
 } // namespace engine::ui

@@ -12,6 +12,7 @@ class DrawList;
 namespace engine::ui {
 
 class Rect;
+struct Box;
 
 class Graphic : public Component, public Tintable {
 public:
@@ -27,11 +28,11 @@ public:
     /// The product of the alphas of the enabled alpha groups on its object and above.
     float groupAlpha() const;
 
-    /// Adds its triangles to `list`; `toWindow` maps its local space to window pixels and `alpha`
-    /// multiplies its colour's.
-    virtual void drawInto(render::DrawList& list, const Affine& toWindow, float alpha) = 0;
-    /// Whether a point in its local space lands on it.
-    virtual bool hitsLocal(Vec2 local) const;
+    /// Adds its triangles to `list`; `toWindow` maps its local space to window pixels, `alpha`
+    /// multiplies its colour's and `box` is its rectangle in its local space, as the layout left it.
+    virtual void drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) = 0;
+    /// Whether a point in its local space lands on it, its rectangle being `box`.
+    virtual bool hitsLocal(Vec2 local, const Box& box) const;
 
     void awake() override;
 };

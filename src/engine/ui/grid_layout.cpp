@@ -44,7 +44,7 @@ void GridLayout::arrange() {
         int col = i % cols, row = i / cols;
         Vec2 min{left + static_cast<float>(col) * (cellSize.x + cellSpacing.x),
                  top - static_cast<float>(row) * (cellSize.y + cellSpacing.y) - cellSize.y};
-        place(*kids[static_cast<std::size_t>(i)], min, cellSize);
+        place(*kids[static_cast<std::size_t>(i)], box, min, cellSize);
     }
 }
 

@@ -17,26 +17,27 @@ struct Candidate {
     Graphic* graphic;
     Affine toWindow;
     detail::WalkState state;
+    Box box;
 };
 
 class CollectWalker : public detail::Walker {
 public:
     std::vector<Candidate> found; ///< back to front
-    void graphic(Graphic& g, const Affine& toWindow, const detail::WalkState& s) override {
-        if (g.takesTouches && s.blocks) found.push_back({&g, toWindow, s});
+    void graphic(Graphic& g, const Affine& toWindow, const detail::WalkState& s, const Box& box) override {
+        if (g.takesTouches && s.blocks) found.push_back({&g, toWindow, s, box});
     }
 };
 
 std::vector<Candidate> candidates() {
     CollectWalker w;
-    for (Canvas* c : Canvas::all()) detail::walk(*c, w);
+    for (Canvas* c : Canvas::all()) detail::walk(*c, w, detail::currentTree(*c));
     return std::move(w.found);
 }
 
 bool lands(const Candidate& c, Vec2 window) {
     if (c.state.clipped && !detail::clipContains(c.state.clip, window)) return false;
     Vec3 local = c.toWindow.inverse().apply({window.x, window.y, 0});
-    return c.graphic->hitsLocal({local.x, local.y});
+    return c.graphic->hitsLocal({local.x, local.y}, c.box);
 }
 
 Vec2 centreOnWindow(const Object& o) {

@@ -132,8 +132,8 @@ void Image::setNativeSize() {
     if (sprite_) rect().setSize({sprite_->width, sprite_->height});
 }
 
-void Image::drawInto(render::DrawList& list, const Affine& toWindow, float alpha) {
-    Box b = rect().localBox();
+void Image::drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) {
+    Box b = box;
     Color c = color;
     c.a *= alpha;
     detail::Mesh m(toWindow, c);

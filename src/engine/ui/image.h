@@ -32,7 +32,7 @@ public:
     /// Sizes the rectangle to the sprite's pixels.
     void setNativeSize();
 
-    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha) override;
+    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) override;
 
 private:
     render::SpritePtr sprite_;

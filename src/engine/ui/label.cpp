@@ -11,9 +11,11 @@
 
 namespace engine::ui {
 
-float Label::shownSize() const {
+float Label::shownSize() const { return bestFit ? shownSizeIn(rect().size()) : style.size; }
+
+float Label::shownSizeIn(Vec2 boxSize) const {
     if (!bestFit) return style.size;
-    FitKey key{text, style, rect().size(), minSize, maxSize};
+    FitKey key{text, style, boxSize, minSize, maxSize};
     if (!(key == fitKey_)) {
         fitKey_ = std::move(key);
         fitSize_ = text::bestFit(text, style, fitKey_.box, minSize, maxSize);
@@ -34,9 +36,8 @@ Vec2 Label::preferredSize(float width) const {
     return measured_;
 }
 
-void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha) {
+void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) {
     if (text.empty()) return;
-    Box box = rect().localBox();
     Vec3 scale = object().lossyScale();
     // Steps of 1/16 keep a squash or a zoom from laying the text out again every frame.
     float pixelsPerUnit =
@@ -44,7 +45,7 @@ void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha
     if (pixelsPerUnit <= 0) return;
 
     text::Style s = style;
-    s.size = shownSize();
+    s.size = shownSizeIn(box.size);
     LayoutKey key{text, s, s.wrap ? box.size.x : 0, pixelsPerUnit};
     if (!block_ || !(key == layoutKey_)) {
         block_ = text::layout(key.text, s, key.width, pixelsPerUnit);

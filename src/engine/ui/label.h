@@ -31,10 +31,12 @@ public:
 
     /// The text size it is drawn at: the style's, or the best fit's.
     float shownSize() const;
+    /// `shownSize` for a rectangle of `boxSize`.
+    float shownSizeIn(Vec2 boxSize) const;
     /// The size of its text at the shown size, laid out within `width` (0: on unbroken lines).
     Vec2 preferredSize(float width) const;
 
-    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha) override;
+    void drawInto(render::DrawList& list, const Affine& toWindow, float alpha, const Box& box) override;
 
 private:
     struct FitKey {

@@ -21,19 +21,20 @@ Vec2 LayoutGroup::alignmentShare() const {
     return {static_cast<float>(i % 3) * 0.5f, 1 - static_cast<float>(i / 3) * 0.5f};
 }
 
-void LayoutGroup::place(Rect& child, Vec2 min, Vec2 size) {
+void LayoutGroup::place(Rect& child, const Box& box, Vec2 min, Vec2 size) {
     // Anchored at the top left of the parent, so that a list growing downwards keeps its places.
-    Box parent = boxOf(*child.object().parent());
-    Vec2 topLeft{parent.min.x, parent.max().y};
+    Vec2 topLeft{box.min.x, box.max().y};
     child.anchorMin = child.anchorMax = {0, 1};
     child.sizeDelta = size;
     child.anchoredPosition = min + child.pivot * size - topLeft;
 }
 
-Vec2 preferredSizeOf(const Object& o) {
+Vec2 preferredSizeOf(const Object& o) { return preferredSizeOf(o, o.parent() ? boxOf(*o.parent()) : Box{}); }
+
+Vec2 preferredSizeOf(const Object& o, const Box& parent) {
     if (auto* g = o.find<LayoutGroup>(); g && g->enabled()) return g->preferredSize();
     Rect* r = o.find<Rect>();
-    Vec2 now = r ? r->size() : Vec2{0, 0};
+    Vec2 now = r ? r->sizeIn(parent) : Vec2{0, 0};
     if (auto* l = o.find<Label>(); l && l->enabled()) {
         Vec2 oneLine = l->preferredSize(0);
         return {oneLine.x, l->preferredSize(now.x).y};

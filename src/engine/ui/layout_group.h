@@ -10,6 +10,7 @@
 namespace engine::ui {
 
 class Rect;
+struct Box;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -45,11 +46,13 @@ public:
 protected:
     /// The fraction (0 left/bottom .. 1 right/top) of the spare room put before the block, per axis.
     Vec2 alignmentShare() const;
-    /// Puts a child at a box given in this object's local space.
-    static void place(Rect& child, Vec2 min, Vec2 size);
+    /// Puts a child at a box given in this object's local space; `box` is this object's rectangle.
+    static void place(Rect& child, const Box& box, Vec2 min, Vec2 size);
 };
 
 /// The size an object would take: its layout's, its text's, its picture's, or the one it has.
 Vec2 preferredSizeOf(const Object& o);
+/// The same, given what `boxOf` gives for o's parent (a layout asking of each of its children).
+Vec2 preferredSizeOf(const Object& o, const Box& parent);
 
 } // namespace engine::ui

@@ -11,8 +11,9 @@ Vec2 LinearLayout::preferredSize() const {
     int along = vertical_ ? 1 : 0, across = 1 - along;
     auto kids = laidOutChildren();
     Vec2 total{0, 0};
+    const Box box = kids.empty() ? Box{} : boxOf(object());
     for (Rect* r : kids) {
-        Vec2 s = preferredSizeOf(r->object());
+        Vec2 s = preferredSizeOf(r->object(), box);
         total[along] += s[along];
         total[across] = std::max(total[across], s[across]);
     }
@@ -36,7 +37,7 @@ void LinearLayout::arrange() {
     std::vector<Vec2> sizes;
     float length = gaps;
     for (Rect* r : kids) {
-        Vec2 s = r->size();
+        Vec2 s = r->sizeIn(box);
         if (controlAlong) s[along] = share;
         if (controlAcross) s[across] = inner[across];
         sizes.push_back(s);
@@ -60,7 +61,7 @@ void LinearLayout::arrange() {
             min = {cursor, innerMin.y + (inner.y - s.y) * align.y};
             cursor += s.x + spacing;
         }
-        place(*kids[i], min, s);
+        place(*kids[i], box, min, s);
     }
 }
 

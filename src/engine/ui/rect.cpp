@@ -30,6 +30,11 @@ Vec2 Rect::size() const {
     return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
 
+Vec2 Rect::sizeIn(const Box& parent) const {
+    if (object().find<Canvas>()) return canvasBox().size;
+    return (anchorMax - anchorMin) * parent.size + sizeDelta;
+}
+
 void Rect::setSize(Vec2 s) {
     Vec2 parentSize = object().parent() ? boxOf(*object().parent()).size : Vec2{0, 0};
     sizeDelta = s - (anchorMax - anchorMin) * parentSize;

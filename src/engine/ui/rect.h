@@ -40,6 +40,8 @@ public:
 
     // Size
     Vec2 size() const;
+    /// `size` given what `boxOf` gives for the parent.
+    Vec2 sizeIn(const Box& parent) const;
     /// Sets the size whatever the anchors span.
     void setSize(Vec2 size);
     /// Stretches over the whole parent, `inset` units inside each edge.

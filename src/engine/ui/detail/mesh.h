@@ -10,7 +10,11 @@ namespace engine::ui::detail {
 
 class Mesh {
 public:
-    Mesh(const Affine& toWindow, Color color) : toWindow_(toWindow), color_(color) {}
+    Mesh(const Affine& toWindow, Color color) : toWindow_(toWindow), color_(color) {
+        // Room for a sliced picture, the most that most graphics make, so that it grows at most once.
+        vertices_.reserve(36);
+        indices_.reserve(54);
+    }
 
     int vertex(Vec2 local, Vec2 uv) {
         Vec3 w = toWindow_.apply({local.x, local.y, 0});

@@ -13,6 +13,8 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::ui::detail {
@@ -28,8 +30,7 @@ bool clipContains(const render::ClipRect& c, Vec2 p) {
 
 namespace {
 
-render::ClipRect windowBounds(const Rect& r, const Affine& toWindow) {
-    Box b = r.localBox();
+render::ClipRect windowBounds(const Box& b, const Affine& toWindow) {
     Vec2 corners[4] = {b.min, {b.max().x, b.min.y}, b.max(), {b.min.x, b.max().y}};
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (Vec2 c : corners) {
@@ -51,29 +52,51 @@ struct Walk {
     const ShownTree* tree = nullptr;
     std::vector<const Object*> viewports; ///< of the scroll views met on the way down
 
-    /// `node` is `o`'s place in the tree, when walking through one.
-    void visit(Object& o, int node, const Affine& toWindow, WalkState state) {
-        if (auto* g = o.find<AlphaGroup>(); g && g->enabled()) {
-            state.alpha *= g->alpha;
-            state.interactable = state.interactable && g->interactable;
-            state.blocks = state.blocks && g->blocksTouches;
+    /// `node` is `o`'s place in the tree, when walking through one; `parentBox` is what `boxOf` gives
+    /// for o's parent, handed down so that no rectangle looks up its parents again.
+    void visit(Object& o, int node, const Affine& toWindow, WalkState state, const Box& parentBox) {
+        const ShownTree::Node* n = tree ? &tree->nodes()[static_cast<std::size_t>(node)] : nullptr;
+        AlphaGroup* group = n ? n->alphaGroup : o.find<AlphaGroup>();
+        if (group && group->enabled()) {
+            state.alpha *= group->alpha;
+            state.interactable = state.interactable && group->interactable;
+            state.blocks = state.blocks && group->blocksTouches;
         }
+        // The box that `boxOf` gives for this object.
+        Rect* r = n ? n->rect : o.find<Rect>();
+        Box box;
+        if (n ? n->canvas : o.find<Canvas>() != nullptr)
+            box = boxOf(o);
+        else if (r)
+            box = r->localBoxIn(parentBox);
         std::size_t viewportMark = viewports.size();
         bool clips = false;
-        for (auto& c : o.components()) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) walker.graphic(*g, toWindow, state);
-            if (dynamic_cast<Mask*>(c.get())) clips = true;
-            if (auto* v = dynamic_cast<ScrollView*>(c.get())) viewports.push_back(&v->viewportObject());
+        auto part = [&](Component& c, Graphic* g, bool mask, ScrollView* v) {
+            if (!c.isActiveAndEnabled()) return;
+            // A graphic always has a rectangle: its box is the one the walk carries.
+            if (g) walker.graphic(*g, toWindow, state, box);
+            if (mask) clips = true;
+            if (v) viewports.push_back(&v->viewportObject());
+        };
+        if (n) {
+            const auto& parts = tree->parts();
+            for (int i = n->firstPart; i < n->firstPart + n->partCount; ++i) {
+                const auto& p = parts[static_cast<std::size_t>(i)];
+                part(*p.component, p.graphic, p.mask, p.scroll);
+            }
+        } else {
+            for (auto& c : o.components())
+                part(*c, dynamic_cast<Graphic*>(c.get()), dynamic_cast<Mask*>(c.get()) != nullptr,
+                     dynamic_cast<ScrollView*>(c.get()));
         }
         if (o.childCount() == 0) {
             viewports.resize(viewportMark);
             return;
         }
         if (!clips) clips = std::find(viewports.begin(), viewports.end(), &o) != viewports.end();
-        Rect* r = clips ? o.find<Rect>() : nullptr;
-        if (r) {
-            render::ClipRect c = windowBounds(*r, toWindow);
+        bool clipped = clips && r;
+        if (clipped) {
+            render::ClipRect c = windowBounds(box, toWindow);
             state.clip = state.clipped ? intersect(state.clip, c) : c;
             state.clipped = true;
             // Nothing below an empty clip can be seen or touched.
@@ -84,12 +107,12 @@ struct Walk {
             walker.pushClip(state.clip);
         }
         auto visitChild = [&](Object& ch, int at) {
-            visit(ch, at, toWindow * Affine::trs(ch.localPosition, ch.localRotation, ch.localScale), state);
+            visit(ch, at, toWindow * Affine::trs(ch.localPosition, ch.localRotation, ch.localScale), state,
+                  box);
         };
-        if (tree) {
+        if (n) {
             const auto& nodes = tree->nodes();
-            const ShownTree::Node& n = nodes[static_cast<std::size_t>(node)];
-            for (int i = n.first; i < n.first + n.count; ++i)
+            for (int i = n->first; i < n->first + n->count; ++i)
                 visitChild(*nodes[static_cast<std::size_t>(i)].object, i);
         } else {
             for (std::size_t i = 0; i < o.children().size(); ++i) {
@@ -97,7 +120,7 @@ struct Walk {
                 if (ch.activeSelf()) visitChild(ch, -1);
             }
         }
-        if (r) walker.popClip();
+        if (clipped) walker.popClip();
         viewports.resize(viewportMark);
     }
 };
@@ -106,12 +129,68 @@ struct Walk {
 
 void ShownTree::gather(Object& root) {
     nodes_.clear();
+    parts_.clear();
     nodes_.push_back({&root});
     expand(0);
 }
 
+namespace {
+
+enum Kind : unsigned {
+    IsCanvas = 1,
+    IsRect = 2,
+    IsAlphaGroup = 4,
+    IsFitter = 8,
+    IsLayout = 16,
+    IsGraphic = 32,
+    IsScroll = 64,
+    IsMask = 128,
+};
+
+/// What the interface passes make of a component, by its class: worked out once per class, since the
+/// tree is gathered again each time a row of a list shows or hides.
+unsigned kindOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, unsigned> kinds;
+    const std::type_info* type = &typeid(c);
+    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
+    unsigned k = 0;
+    if (dynamic_cast<const Canvas*>(&c)) k |= IsCanvas;
+    if (dynamic_cast<const Rect*>(&c)) k |= IsRect;
+    if (dynamic_cast<const AlphaGroup*>(&c)) k |= IsAlphaGroup;
+    if (dynamic_cast<const ContentFitter*>(&c)) k |= IsFitter;
+    if (dynamic_cast<const LayoutGroup*>(&c)) k |= IsLayout;
+    if (dynamic_cast<const Graphic*>(&c)) k |= IsGraphic;
+    if (dynamic_cast<const ScrollView*>(&c)) k |= IsScroll;
+    if (dynamic_cast<const Mask*>(&c)) k |= IsMask;
+    kinds.emplace(type, k);
+    return k;
+}
+
+} // namespace
+
+void ShownTree::describe(Node& n) {
+    const Object& o = *n.object;
+    n.firstPart = static_cast<int>(parts_.size());
+    unsigned all = 0;
+    for (auto& c : o.components()) {
+        unsigned k = kindOf(*c);
+        all |= k;
+        if (k & (IsGraphic | IsScroll | IsMask))
+            parts_.push_back({c.get(), k & IsGraphic ? static_cast<Graphic*>(c.get()) : nullptr,
+                              k & IsScroll ? static_cast<ScrollView*>(c.get()) : nullptr, (k & IsMask) != 0});
+    }
+    n.partCount = static_cast<int>(parts_.size()) - n.firstPart;
+    // As `find` gives them: the first of each kind that is not on its way out.
+    n.canvas = (all & IsCanvas) && o.find<Canvas>();
+    n.rect = all & IsRect ? o.find<Rect>() : nullptr;
+    n.alphaGroup = all & IsAlphaGroup ? o.find<AlphaGroup>() : nullptr;
+    n.fitter = all & IsFitter ? o.find<ContentFitter>() : nullptr;
+    n.layout = all & IsLayout ? o.find<LayoutGroup>() : nullptr;
+}
+
 void ShownTree::expand(int node) {
     // Each node's shown children sit side by side, so a pass over them never touches a hidden one.
+    describe(nodes_[static_cast<std::size_t>(node)]);
     const Object& o = *nodes_[static_cast<std::size_t>(node)].object;
     int first = static_cast<int>(nodes_.size());
     for (const auto& ch : o.children())
@@ -126,7 +205,8 @@ void walk(Canvas& canvas, Walker& walker, const ShownTree* tree) {
     Object& root = canvas.object();
     if (!root.activeInHierarchy()) return;
     Walk w{walker, tree, {}};
-    w.visit(root, 0, canvasToWindow() * root.worldMatrix(), WalkState{});
+    w.visit(root, 0, canvasToWindow() * root.worldMatrix(), WalkState{},
+            root.parent() ? boxOf(*root.parent()) : Box{});
 }
 
 bool isPassive(const Component& c) {

@@ -13,9 +13,14 @@ class Component;
 } // namespace engine
 
 namespace engine::ui {
+class AlphaGroup;
 class Canvas;
+class ContentFitter;
 class Graphic;
+class LayoutGroup;
 class Rect;
+class ScrollView;
+struct Box;
 } // namespace engine::ui
 
 namespace engine::ui::detail {
@@ -31,8 +36,8 @@ struct WalkState {
 class Walker {
 public:
     virtual ~Walker() = default;
-    /// An enabled graphic of a shown object, in drawing order.
-    virtual void graphic(Graphic& g, const Affine& toWindow, const WalkState& state) = 0;
+    /// An enabled graphic of a shown object, in drawing order; `box` is its rectangle in its local space.
+    virtual void graphic(Graphic& g, const Affine& toWindow, const WalkState& state, const Box& box) = 0;
     virtual void pushClip(const render::ClipRect&) {}
     virtual void popClip() {}
 };
@@ -41,23 +46,45 @@ public:
 Affine canvasToWindow();
 bool clipContains(const render::ClipRect& clip, Vec2 window);
 
-/// The shown objects under a canvas, each with its shown children in order, gathered once so that the
-/// passes of one frame look at hidden objects only once. Valid until the tree changes.
+/// The shown objects under a canvas, each with its shown children in order and the components the
+/// interface passes look at, gathered once so that the passes of one frame look at hidden objects
+/// and at the kinds of components only once. Valid until the tree changes.
 class ShownTree {
 public:
+    /// A component that draws or clips, in its object's component order.
+    struct Part {
+        Component* component;
+        Graphic* graphic = nullptr;
+        ScrollView* scroll = nullptr;
+        bool mask = false;
+    };
     struct Node {
         Object* object;
         int first = 0; ///< its shown children are nodes [first, first + count)
         int count = 0;
+        int firstPart = 0; ///< its parts are parts [firstPart, firstPart + partCount)
+        int partCount = 0;
+        bool canvas = false;
+        Rect* rect = nullptr;
+        AlphaGroup* alphaGroup = nullptr;
+        ContentFitter* fitter = nullptr;
+        LayoutGroup* layout = nullptr;
     };
     /// Gathers `root` (node 0) and everything shown below it.
     void gather(Object& root);
     const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<Part>& parts() const { return parts_; }
 
 private:
     void expand(int node);
+    void describe(Node& n);
     std::vector<Node> nodes_;
+    std::vector<Part> parts_;
 };
+
+/// The shown tree that the last layout gathered for `canvas`, while the object tree is unchanged;
+/// null otherwise.
+const ShownTree* currentTree(const Canvas& canvas);
 
 /// Walks one canvas in drawing order; with `tree` (gathered from the canvas), through its nodes.
 void walk(Canvas& canvas, Walker& walker, const ShownTree* tree = nullptr);
