@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "items/game.h"
+#include "items/item_list.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "shell/pool_object.h"
@@ -283,4 +284,28 @@ engine::Routine DailyRewardPanel::shake(float duration, float strength) {
         co_await engine::nextFrame();
     }
     object().localScale = originalScale;
+}
+
+void DeilyRewardItemController::onEnable() {
+    const items::ItemList taken(store().getString("DeilyRewardItemController", "I"));
+    auto show = [](engine::Ref<engine::Object>& o, bool on) {
+        if (auto* p = o.tryGet()) p->setActive(on);
+    };
+    if (taken.entries().size() == 2) {
+        show(rewared, true);
+        show(geted, false);
+    } else if (taken.contains(itemid)) {
+        show(geted, true);
+        show(rewared, false);
+    }
+}
+
+void DeilyRewardItemController::GetReward() {
+    store().setString("DeilyRewardItemController",
+                      store().getString("DeilyRewardItemController") + "I" + std::to_string(itemid));
+}
+
+void DailyReword::start() {
+    if (store().getInt("DailyReword", 0) == store().getInt("CountDay", 0)) return;
+    if (auto* p = panel.tryGet()) p->setActive(true);
 }

@@ -115,3 +115,26 @@ public:
 private:
     engine::Routine shake(float duration, float strength);
 };
+
+/// DeilyRewardItemController: one gift's picture, marked as taken once its item is among the gifts
+/// taken. The taken gifts are the ItemNumberList "DeilyRewardItemController".
+class DeilyRewardItemController : public engine::Component {
+public:
+    int itemid = 0;
+    engine::Ref<engine::Object> geted;   ///< shown once the gift is taken
+    engine::Ref<engine::Object> rewared; ///< shown while it waits
+
+    /// With one entry or none, every gift waits; with more, a gift in the list is taken and any other
+    /// keeps what it shows.
+    void onEnable() override;
+    /// Adds this gift to the taken ones.
+    void GetReward();
+};
+
+/// DailyReword: opens `panel` when the game starts, unless it was already seen on this play day.
+class DailyReword : public engine::Component {
+public:
+    engine::Ref<engine::Object> panel;
+
+    void start() override;
+};

@@ -87,10 +87,12 @@ public:
     inline static engine::Ref<engine::Object> task;
     /// `task0` to `task89`: the panel of task n is `tasks[n - 1]`.
     std::array<engine::Ref<engine::Object>, progress::taskCount> tasks;
+    engine::Ref<engine::Object> autoTask; ///< the control that closes the day's task unpaid; not read here
     /// Shown instead of a panel while today's task is done, and for good after the last one.
     engine::Ref<engine::ui::Label> textBack;
-    bool compliteTask = true; ///< every line evaluated so far is met
-    bool testMod = false;     ///< a claim opens the next task at once
+    engine::Ref<engine::Object> ButtonTask; ///< the button that opens this screen; not read here
+    bool compliteTask = true;               ///< every line evaluated so far is met
+    bool testMod = false;                   ///< a claim opens the next task at once
 
     /// The screen is shown: it is evaluated afresh.
     void onEnable() override;

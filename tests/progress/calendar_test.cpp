@@ -10,7 +10,11 @@
 #include "scenes/calendar.h"
 #include "shell/localization_manager.h"
 
+#include "engine/scene/world.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -192,6 +196,62 @@ TEST_F(Calendar, WaitsForTheFirstRunToEndAndThenOpensItself) {
     EXPECT_TRUE(openButton->activeSelf());
     EXPECT_TRUE(calendar.root->activeSelf());
     EXPECT_EQ(stored(), "2026-03-03|0000000");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Calendar, AGiftPictureShowsTakenOnlyOnceTwoGiftsAreTaken) {
+    restart();
+    auto& scene = *engine::world().loadedScenes().back();
+    auto& view = scene.create("Gift");
+    auto& taken = view.addChild("Taken");
+    auto& waits = view.addChild("Waits");
+    view.setActive(false);
+    auto& gift = view.add<DeilyRewardItemController>();
+    gift.itemid = 1456;
+    gift.geted = taken;
+    gift.rewared = waits;
+    struct Case {
+        const char* list;  ///< nullptr: none stored
+        bool taken, waits; ///< as shown, from both shown
+    } cases[] = {
+        {nullptr, false, true},     {"I1456", false, true},     // a single entry waits, whatever it is
+        {"I107I1456", true, false}, {"I107I14560", true, true}, // not among them: left as it was
+        {"I107Ix1456", true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.list)
+            store().setString("DeilyRewardItemController", c.list);
+        else
+            store().remove("DeilyRewardItemController");
+        view.setActive(false);
+        taken.setActive(true);
+        waits.setActive(true);
+        view.setActive(true);
+        EXPECT_EQ(taken.activeSelf(), c.taken) << (c.list ? c.list : "none");
+        EXPECT_EQ(waits.activeSelf(), c.waits) << (c.list ? c.list : "none");
+    }
+    store().setString("DeilyRewardItemController", "I107");
+    gift.GetReward();
+    EXPECT_EQ(store().getString("DeilyRewardItemController"), "I107I1456");
+}
+
+TEST_F(Calendar, TheDailyPanelOpensAtStartUnlessSeenThisPlayDay) {
+    for (auto [seen, day, opens] : {std::tuple{0, 0, false}, {0, 3, true}, {3, 3, false}, {2, 3, true}}) {
+        store().setInt("DailyReword", seen);
+        store().setInt("CountDay", day);
+        engine::Object* panel = nullptr;
+        game.show([&](engine::Scene& s) {
+            auto& p = s.create("Daily");
+            p.setActive(false);
+            s.create("Opener").add<DailyReword>().panel = p;
+            panel = &p;
+        });
+        game.frames();
+        EXPECT_EQ(panel->activeSelf(), opens) << seen << " " << day;
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "platform/store.h"
+#include "progress/check_last_achive.h"
 #include "progress/get_set_progress_tasks.h"
+#include "progress/task_check_button.h"
 #include "progress/task_manager.h"
 #include "progress/task_table.h"
 #include "scenes/task_card.h"
@@ -484,6 +486,63 @@ TEST_F(TaskCardTest, TheCatchUpGiftsTellOnlyAPlayerWhoLacksThem) {
         EXPECT_TRUE(shell::SaveSystem::GetBool("Add26") && shell::SaveSystem::GetBool("Add255"));
     }
     PoolObject::alertTabloStatic = nullptr;
+}
+
+TEST_F(TaskCardTest, TheTopRewardChecksTickTheirLineOnlyForTheirOwnReward) {
+    reopen(); // task 1 on screen; its third line is not met
+    struct Case {
+        CheckLastAchive* check;
+        int reward;
+    } cases[] = {
+        {&card.root->add<CheckLastAchiveLake>(), 1870},
+        {&card.root->add<CheckLastAchiveCofe>(), 1991},
+        {&card.root->add<CheckLastAchiveCoctail>(), 1190},
+        {&card.root->add<CheckLastAchiveFlowers>(), 3620},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reward);
+        c.check->manager = manager();
+        c.check->stingNumber = 3;
+        // The other three rewards, and a longer number, are not this one.
+        std::string owned = "I100I" + std::to_string(c.reward) + "1";
+        for (const auto& other : cases)
+            if (other.reward != c.reward) owned += "I" + std::to_string(other.reward);
+        store().setString("allIndexOfBuyedProduct", owned);
+        reopen();
+        manager().compliteTask = true;
+        c.check->Check();
+        EXPECT_FALSE(manager().compliteTask);
+        EXPECT_FALSE(ticked(1, 3));
+        own(c.reward);
+        manager().compliteTask = true;
+        c.check->Check();
+        EXPECT_TRUE(manager().compliteTask);
+        EXPECT_TRUE(ticked(1, 3));
+    }
+}
+
+TEST_F(TaskCardTest, TheOpenButtonReadsAsTheClosingTextOnlyAfterTheLastTask) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
+                                              game.data / "Localization");
+    auto& scene = *engine::world().loadedScenes().back();
+    auto& translator = scene.create("Translator");
+    translator.tag = shell::LocalizationManager::Tag;
+    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+    auto& button = card.root->parent()->addChild("TasksButton");
+    auto& label = button.add<engine::ui::Label>();
+    label.text = "Tasks";
+    auto& check = button.add<TaskCheckButton>();
+    check.text = label;
+    for (int count : {0, 89, 91}) {
+        store().setInt("TaskCount", count);
+        button.setActive(false);
+        button.setActive(true);
+        EXPECT_EQ(label.text, "Tasks") << count;
+    }
+    store().setInt("TaskCount", 90);
+    button.setActive(false);
+    button.setActive(true);
+    EXPECT_EQ(label.text, "Tavi has done all ninety tasks. Thank you for playing!");
 }
 
 TEST_F(TaskCardTest, EveryTextFitsItsPlaceInEveryLanguage) {
