@@ -9,6 +9,18 @@
 
 void MoveTrash::awake() { restScale_ = object().localScale; }
 
+void MoveTrash::ActivationFish() {
+    if (auto* shoal = fish.tryGet()) {
+        for (int i = 3; i < shoal->childCount(); ++i) {
+            auto& one = shoal->child(i);
+            for (int k = 0; k < 2 && k < one.childCount(); ++k)
+                for (auto& c : one.child(k).components())
+                    if (auto* area = dynamic_cast<engine::Collider*>(c.get())) area->setEnabled(true);
+        }
+    }
+    checkMouse = false;
+}
+
 void MoveTrash::setOrder(int order) {
     for (auto* s : object().findAllInChildren<engine::render::SpriteRenderer>(true)) s->sortingOrder = order;
 }

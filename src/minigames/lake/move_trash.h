@@ -21,6 +21,11 @@ public:
     float liftedDepth = 3;          ///< its depth while carried: behind the fish
     inline static bool checkMouse = false;
     bool triger = false; ///< the last area it entered is a bank
+    /// The fish: from its fourth child on, each is a fish whose first two children carry its touch areas.
+    engine::Ref<engine::Object> fish;
+
+    /// Makes the fish touchable again and forgets any piece in hand.
+    void ActivationFish();
 
     /// Flies the piece back to `startPos`.
     void FlyBack();
