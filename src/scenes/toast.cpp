@@ -5,6 +5,7 @@
 
 #include "engine/render/assets.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/scrollbar.h"
 #include "shell/alert_tablo.h"
 #include "shell/tag_not_destroed.h"
@@ -65,6 +66,8 @@ AlertTablo& buildToast(engine::Scene& scene) {
     auto& handle = widgets::addImage(track.object(), "Fill", "ui/slider_fill");
     widgets::stretch(handle.object(), 0, 0, 0, 0);
     bar.handle = &ui::Rect::of(handle.object());
+    // The count rides in the fill and shows only as far as it has grown: never beside an empty bar.
+    handle.object().add<ui::Mask>();
     auto& a = handle.object().addChild("Value");
     widgets::stretch(a, 0, 0, 0, 0);
     auto& b = a.addChild("Shown");

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/detail/walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -290,6 +291,50 @@ TEST_F(Achievements, TheWatcherShowsARiseToThreeQuartersOfATier) {
     game.frames(70);
     EXPECT_TRUE(badge->activeSelf());
     EXPECT_FALSE(AchivmentImageController::check);
+}
+
+TEST_F(Achievements, ThePopupsCountShowsOnlyInsideItsGrowingBar) {
+    // What is drawn of the popup's count, and within what clip.
+    struct Seen : ui::detail::Walker {
+        const ui::Graphic* count = nullptr;
+        bool drawn = false;
+        ui::detail::WalkState state;
+        void graphic(ui::Graphic& g, const engine::Affine&, const ui::detail::WalkState& s,
+                     const ui::Box&) override {
+            if (&g != count) return;
+            drawn = true;
+            state = s;
+        }
+    };
+    auto& board = *PoolObject::alertTabloStatic;
+    auto& bar = board.achvePanel->child(2);
+    Seen seen;
+    seen.count = &bar.child(0).child(0).child(0).child(0).get<ui::Label>();
+    engine::Object* top = &board.object();
+    while (!top->find<ui::Canvas>()) top = top->parent();
+    auto look = [&] {
+        game.frames(1);
+        seen.drawn = false;
+        ui::detail::walk(top->get<ui::Canvas>(), seen);
+    };
+
+    store().setInt("CountLake", 3);
+    watcher->Check();
+    store().setInt("CountLake", 4);
+    watcher->Check();
+    ASSERT_TRUE(board.blockAchiv);
+    // Before the bar fills, its count is nowhere to be seen.
+    look();
+    EXPECT_FALSE(seen.drawn);
+    // Filled to four fifths: the count is drawn, clipped to the filled part of the track.
+    game.frames(150);
+    look();
+    ASSERT_TRUE(seen.drawn);
+    ASSERT_TRUE(seen.state.clipped);
+    const auto& fill = bar.child(0).get<ui::Rect>().worldRect();
+    const auto& track = bar.get<ui::Rect>().worldRect();
+    EXPECT_NEAR(fill.size.x / track.size.x, 0.8f, 0.01f);
+    EXPECT_GT(seen.state.clip.width, 0);
 }
 
 } // namespace
