@@ -55,7 +55,7 @@ std::vector<std::string> hintKeys(const std::string& name, int count) {
 }
 
 Object& hintCanvas(engine::Scene& scene) {
-    auto& root = scene.create("Hints");
+    auto& root = scene.create(hintCanvasName);
     root.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder - 50;
     return root;
 }

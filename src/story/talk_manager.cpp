@@ -170,6 +170,10 @@ void TalkManager::openTalk() {
     if (Stat::panels) Stat::panels->setActive(false);
     if (greenImage) greenImage->object().setActive(true);
     if (nextButton) nextButton->setActive(true);
+    if (auto* bubbles = hints.tryGet(); bubbles && bubbles->activeSelf()) {
+        bubbles->setActive(false);
+        hidHints_ = true;
+    }
 }
 
 void TalkManager::StartTalk(engine::Object& visitor, bool chapter) {
@@ -454,6 +458,8 @@ void TalkManager::hidePanels() {
     cancelInvoke(&TalkManager::Printing);
     countStrng = 0;
     if (Stat::panels) Stat::panels->setActive(true);
+    if (auto* bubbles = hints.tryGet(); bubbles && hidHints_) bubbles->setActive(true);
+    hidHints_ = false;
     if (nextButton) nextButton->setActive(false);
     if (nextSpeed) nextSpeed->setActive(false);
     characterBubble().setActive(false);

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::ui::Label> awordText;            ///< says what the award is
     /// Item talks step with `NN` instead of `Next` (the store's panel).
     bool itemTalks = false;
+    /// The scene's hint bubbles: put away while a chapter or item talk is open, so that no hint
+    /// shows through the dimmed panel or moves on under it.
+    engine::Ref<engine::Object> hints;
 
     // ---- state ---------------------------------------------------------------------------------------
     int count = 0;            ///< the next line of the current talk
@@ -145,4 +148,5 @@ private:
 
     std::map<const engine::Object*, engine::RoutineId> slides_;
     std::vector<engine::Ref<engine::Object>> silenced_;
+    bool hidHints_ = false;
 };
