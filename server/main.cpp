@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         if (!signalled) kill(getpid(), SIGTERM); // wakes the stopper so it can be joined
         stopper.join();
         spdlog::info("stopped");
-        return clean || signalled ? 0 : 1;
+        return (clean || signalled) ? 0 : 1;
     } catch (const std::exception& e) {
         spdlog::critical("{}", e.what());
         return 1;

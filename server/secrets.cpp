@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <semaphore>
 #include <vector>
 
 namespace server::secrets {
@@ -13,6 +14,15 @@ std::string hex(const unsigned char* data, std::size_t size) {
     out.pop_back();
     return out;
 }
+/// Each hash takes tens of megabytes for a tenth of a second; a burst of sign-ins waits its turn
+/// rather than taking the machine's memory.
+std::counting_semaphore<2> hashing(2);
+
+struct HashTurn {
+    HashTurn() { hashing.acquire(); }
+    ~HashTurn() { hashing.release(); }
+};
+
 } // namespace
 
 bool start() { return sodium_init() >= 0; }
@@ -33,6 +43,7 @@ std::string fingerprint(std::string_view text) {
 
 std::string hashPassword(std::string_view password) {
     char out[crypto_pwhash_STRBYTES];
+    HashTurn turn;
     if (crypto_pwhash_str_alg(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
@@ -41,6 +52,7 @@ std::string hashPassword(std::string_view password) {
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     if (hash.empty()) return false;
+    HashTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
