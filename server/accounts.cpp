@@ -44,7 +44,7 @@ bool plausibleEmail(std::string_view email) {
     return dot != std::string_view::npos && dot > 0 && domain.back() != '.';
 }
 
-Session Accounts::issue(const std::string& userId, std::optional<std::string> keptRefreshToken) {
+SignedIn Accounts::issue(const std::string& userId, std::optional<std::string> keptRefreshToken) {
     std::int64_t now = clock::now();
     store_.execute("DELETE FROM tokens WHERE expires <= ?", now);
     std::string token = secrets::randomHex(secretBytes);
@@ -60,10 +60,10 @@ Session Accounts::issue(const std::string& userId, std::optional<std::string> ke
     }
     auto q = store_.query("SELECT email, display_name FROM users WHERE user_id = ?", userId);
     if (!q.next()) throw badToken();
-    return Session{userId, q.text(0), q.text(1), std::move(token), std::move(refreshToken), tokenLife};
+    return SignedIn{userId, q.text(0), q.text(1), std::move(token), std::move(refreshToken), tokenLife};
 }
 
-Session Accounts::signUp(const std::string& typedEmail, const std::string& password) {
+SignedIn Accounts::signUp(const std::string& typedEmail, const std::string& password) {
     std::string email = normalisedEmail(typedEmail);
     checkForm(email, password);
     if (password.size() < shortestPassword)
@@ -86,7 +86,7 @@ Session Accounts::signUp(const std::string& typedEmail, const std::string& passw
     });
 }
 
-Session Accounts::signIn(const std::string& typedEmail, const std::string& password) {
+SignedIn Accounts::signIn(const std::string& typedEmail, const std::string& password) {
     std::string email = normalisedEmail(typedEmail);
     checkForm(email, password);
     auto found = store_.transaction([&] {
@@ -108,7 +108,7 @@ Session Accounts::signIn(const std::string& typedEmail, const std::string& passw
     });
 }
 
-Session Accounts::refresh(const std::string& refreshToken) {
+SignedIn Accounts::refresh(const std::string& refreshToken) {
     if (refreshToken.empty()) throw badToken();
     std::string print = secrets::fingerprint(refreshToken);
     return store_.transaction([&] {

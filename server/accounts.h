@@ -13,7 +13,7 @@
 namespace server {
 
 /// What a successful sign-up, sign-in or refresh hands to the device.
-struct Session {
+struct SignedIn {
     std::string userId;
     std::string email;
     std::string displayName;
@@ -38,10 +38,10 @@ public:
     explicit Accounts(Store& store) : store_(store) {}
 
     // Each of these throws a sign-in Refusal, and then has changed nothing.
-    Session signUp(const std::string& email, const std::string& password);
-    Session signIn(const std::string& email, const std::string& password);
+    SignedIn signUp(const std::string& email, const std::string& password);
+    SignedIn signIn(const std::string& email, const std::string& password);
     /// A new access token for a live refresh token, which stays valid.
-    Session refresh(const std::string& refreshToken);
+    SignedIn refresh(const std::string& refreshToken);
     /// The user whose live access token this is.
     std::string holder(const std::string& token);
     Profile setDisplayName(const std::string& token, const std::string& name);
@@ -58,7 +58,7 @@ public:
     void finishReset(const std::string& code, const std::string& password);
 
 private:
-    Session issue(const std::string& userId, std::optional<std::string> keptRefreshToken = std::nullopt);
+    SignedIn issue(const std::string& userId, std::optional<std::string> keptRefreshToken = std::nullopt);
     Store& store_;
 };
 

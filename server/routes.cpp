@@ -99,7 +99,7 @@ std::string ownAddress(const Request& req, const Services& services) {
     return plain ? "http://" + host : services.listeningAddress;
 }
 
-json sessionReply(const Session& s) {
+json signedInReply(const SignedIn& s) {
     return {{"user_id", s.userId},
             {"email", s.email},
             {"display_name", s.displayName},
@@ -210,16 +210,16 @@ void installRoutes(httplib::Server& http, Services& s) {
     http.Post("/auth/signup", guarded([&s](const Request& req, Response& res) {
                   json body = objectBody(req);
                   send(res, 200,
-                       sessionReply(s.accounts.signUp(text(body, "email"), text(body, "password"))));
+                       signedInReply(s.accounts.signUp(text(body, "email"), text(body, "password"))));
               }));
     http.Post("/auth/signin", guarded([&s](const Request& req, Response& res) {
                   json body = objectBody(req);
                   send(res, 200,
-                       sessionReply(s.accounts.signIn(text(body, "email"), text(body, "password"))));
+                       signedInReply(s.accounts.signIn(text(body, "email"), text(body, "password"))));
               }));
     http.Post("/auth/refresh", guarded([&s](const Request& req, Response& res) {
                   json body = objectBody(req);
-                  send(res, 200, sessionReply(s.accounts.refresh(text(body, "refresh_token"))));
+                  send(res, 200, signedInReply(s.accounts.refresh(text(body, "refresh_token"))));
               }));
     http.Post(
         "/auth/profile", guarded([&s](const Request& req, Response& res) {
