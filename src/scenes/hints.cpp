@@ -155,6 +155,7 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
                                                         if (auto* s = tutorRef.tryGet()) s->SlashSlide();
                                                     }});
         button.root->name = last ? "Done" : "Next";
+        if (last) button.root->add<TutorCloseBut>();
         translate(*button.label, key);
         widgets::place(*button.root, {0.5f, 0}, {0, 6}, button.rect->sizeDelta);
         slide.setActive(false);
