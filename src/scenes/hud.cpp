@@ -9,8 +9,8 @@
 //   4 Season      place of the season banner (held hidden)
 //   5 Show        brings the HUD back after Hide (hidden; not tagged "Button")
 //
-// A play-day prompt hides 0, 1/0 to 1/3, 3 and 4 and shows them again when it closes; a first-visit
-// hint switches off the buttons of 0/2, 1/0, 1/1 and 3. The places 0/1, 1/0, 1/1 and 4 stay shown
+// A play-day prompt hides 0, 1/0 to 1/3, 3 and 4 and shows them again when it closes; the slides of a
+// first visit switch off the buttons of 0/2, 1/0, 1/1 and 3. The places 0/1, 1/0, 1/1 and 4 stay shown
 // themselves and hold their future buttons under a hidden child, so showing them again never brings
 // a dead button to the screen.
 
