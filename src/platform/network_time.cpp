@@ -36,11 +36,10 @@ std::optional<Ticks> parseHttpDate(std::string_view text) {
     std::string s(text);
     char weekday[4] = {}, month[4] = {}, zone[4] = {};
     int day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
-    if (std::sscanf(s.c_str(), "%3s %d %3s %d %d:%d:%d %3s%n", weekday, &day, month, &year, &hour, &minute,
-                    &second, zone, &used) != 8)
+    if (std::sscanf(s.c_str(), "%3[A-Za-z], %d %3s %d %d:%d:%d %3s%n", weekday, &day, month, &year, &hour,
+                    &minute, &second, zone, &used) != 8)
         return std::nullopt;
-    if (std::strlen(weekday) != 3 || s[3] != ',' || std::strcmp(zone, "GMT") != 0 ||
-        used != static_cast<int>(s.size()))
+    if (std::strlen(weekday) != 3 || std::strcmp(zone, "GMT") != 0 || used != static_cast<int>(s.size()))
         return std::nullopt;
     for (int m = 0; m < 12; ++m)
         if (std::strcmp(month, months[m]) == 0) return fromCivil(year, m + 1, day, hour, minute, second);
