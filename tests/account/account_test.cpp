@@ -78,12 +78,20 @@ struct Device {
             a.passwordRegisterField = fields["password"];
             a.passwordRegisterVerifyField = fields["verify"];
             a.ResetPasswordEmail = fields["reset"];
+            auto& notice = s.create("Notice");
+            notice.setActive(false);
+            a.forgot = notice;
             auth = a;
         });
         host->world().loadNow(name);
         host->frame(1.0f / 60);
         // Online, the services are up once the connectivity test has passed.
         if (!platform::serviceBase().empty()) runUntil([this] { return auth->auth != nullptr; });
+    }
+    /// Runs frames for a fifth of a second.
+    void settle() const {
+        auto end = std::chrono::steady_clock::now() + 200ms;
+        runUntil([end] { return std::chrono::steady_clock::now() > end; });
     }
     void type(const std::string& field, const std::string& text) { fields[field]->SetText(text); }
 
@@ -349,4 +357,24 @@ TEST_F(AccountTest, RegistrationFormIsCheckedFirstAndOfflineFailsCleanly) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, 200ms);
     EXPECT_TRUE(d.store().getString("_email").empty());
     RegistrationUpgrade::current = nullptr;
+}
+
+TEST_F(AccountTest, TheResetNoticeStaysOnlyWhileTheMailIsOnItsWay) {
+    Device d(root / "e");
+    d.start();
+    auto shown = [&] { return d.auth->forgot->activeSelf(); };
+    d.auth->ForgetPass(); // no address: nothing
+    EXPECT_FALSE(shown());
+    d.type("reset", "kit@pond.example");
+    d.auth->ForgetPass();
+    EXPECT_TRUE(shown()); // at once
+    ASSERT_TRUE(d.runUntil([&] { return service.resets == 1; }));
+    d.settle(); // the answer arrives
+    EXPECT_TRUE(shown());
+
+    d.auth->forgot->setActive(false);
+    platform::setServiceBase("http://127.0.0.1:1"); // nobody there
+    d.auth->ForgetPass();
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(d.runUntil([&] { return !shown(); }));
 }
