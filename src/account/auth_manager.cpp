@@ -326,6 +326,7 @@ void AuthManager::Check() {
                        Set0(timeSpan / perHour % 24) + ":" + Set0(timeSpan / perMinute % 60) + ":" +
                        Set0(timeSpan / perSecond % 60);
     UIManager::setLine(timer, "", line);
+    if (auto* l = timer.tryGet()) l->object().setActive(true);
     RegularSave();
 }
 

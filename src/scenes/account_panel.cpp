@@ -204,8 +204,14 @@ AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud
     screens.nameUser = line(logged, "Name", "", 10, 70, t.heading);
     screens.emailUser = line(logged, "Email", "", 90, 70, t.heading);
     manager.email = line(logged, "Address", "", 170, 1, t.caption);
-    line(logged, "NextSave", "AccountNextSave", 200, 60, t.body);
-    manager.timer = line(logged, "Timer", "", 250, 120, t.title);
+    // The countdown shows once the daily check runs (never while offline).
+    auto& countdown = line(logged, "Timer", "", 230, 140, t.title);
+    auto& caption = widgets::addLabel(countdown.object(), "NextSave", "", t.body);
+    widgets::place(caption.object(), {0.5f, 1}, {0, 10}, {sheetWidth - 2 * t.padding, 60});
+    widgets::fitWithin(caption);
+    caption.object().add<shell::LocalizedText>("AccountNextSave");
+    countdown.object().setActive(false);
+    manager.timer = countdown;
     auto save = pill(logged, "Save", "AccountSaveNow", widgets::PillLook::Gold, half, {0, 0}, {0, 0});
     onTap(save, [am] {
         if (auto* a = am.tryGet()) a->SaveDataButton();
