@@ -78,6 +78,11 @@ engine::Routine AuthManager::CheckInternetAndInitialize() {
         co_await engine::until(answered);
         connected = ping->ok();
     }
+    if (url.empty()) {
+        // No service is configured: the game plays offline, as it is meant to.
+        authLog.info("offline: the account services are not started");
+        co_return;
+    }
     if (!connected) {
         authLog.error("no internet connection: the account services are not started");
         co_return;
