@@ -21,7 +21,7 @@ public:
     // The source
     /// An http or https address that answers one JSON object of settings; empty: none.
     void setSource(std::string url);
-    /// The configured address: the one set, else "source" of the shipped `remote_config.json`.
+    /// The configured address: the one set, else the services' "/config" (none while offline).
     std::string source() const;
 
     // Fetching
