@@ -123,7 +123,7 @@ engine::Object& buildLanguagePicker(engine::Object& parent, engine::Ref<engine::
     auto& title = widgets::addLabel(content, "Title", "Fernwick Tavi", t.title);
     widgets::place(title.object(), {0.5f, 1}, {0, -24}, {760, t.title.size * 1.5f});
     widgets::fitWithin(title);
-    auto& hello = widgets::addLabel(content, "Hello", "Choose your language\nВыберите язык", t.body);
+    auto& hello = widgets::addLabel(content, "Hello", "Choose your language\nВыбери язык", t.body);
     hello.color = t.leaf.shade;
     widgets::place(hello.object(), {0.5f, 1}, {0, -128}, {760, t.body.size * 2.8f});
 

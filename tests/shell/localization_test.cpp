@@ -14,8 +14,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <set>
+#include <vector>
 
 using namespace shell;
 
@@ -164,6 +166,43 @@ TEST(ShellTexts, TheShippedLanguagesHaveTheSameKeysAndTheRomanFontKeepsLinesApar
     style.lineSpacing = 0.7f * Font::Roman().lineHeight;
     float two = engine::text::measure("Ёжик gy\nЁжик gy", style, 0).y;
     EXPECT_GE(two, 2 * one - 1);
+}
+
+TEST(ShellTexts, TheRussianGuideSpeaksToThePlayerAsAFriend) {
+    // The tour, the hints, the album's notes, the tasks and the prompts say "ты"; only the visitors
+    // may choose "вы" for each other or for Tavi.
+    std::ifstream in(std::string(FT_BUILD_DIR) + "/data/Localization/ru_RU.json");
+    auto json = nlohmann::json::parse(in);
+    const std::vector<std::string> guides{"Tutor",  "Exclamation", "FirstVisit", "Prompt",
+                                          "Update", "TaskGoal",    "Inventar",   "Blender",
+                                          "Coffee", "Lake",        "Pots"};
+    const std::set<std::string> formal{"вы",     "Вы",    "вас",   "Вас",   "вам",  "Вам",
+                                       "ваш",    "Ваш",   "ваша",  "ваше",  "ваши", "вашу",
+                                       "вашего", "вашей", "вашим", "вашем", "ваших"};
+    const std::vector<std::string> pluralEndings{"ите", "йте", "ьте"};
+    auto endsWith = [](const std::string& word, const std::string& end) {
+        return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+    };
+    int read = 0;
+    for (auto& item : json.at("items")) {
+        auto key = item.at("k").get<std::string>();
+        bool guide = key.ends_with("ComicPart");
+        for (auto& prefix : guides) guide = guide || key.starts_with(prefix);
+        if (!guide) continue;
+        ++read;
+        std::string word;
+        for (char c : item.at("v").get<std::string>() + " ") {
+            if (static_cast<unsigned char>(c) >= 0x80 || std::isalpha(static_cast<unsigned char>(c))) {
+                word += c;
+                continue;
+            }
+            bool plural = false;
+            for (auto& end : pluralEndings) plural = plural || endsWith(word, end);
+            EXPECT_FALSE(formal.count(word) || plural) << key << ": " << word;
+            word.clear();
+        }
+    }
+    EXPECT_GT(read, 100);
 }
 
 } // namespace
