@@ -99,6 +99,8 @@ void NotificationPermissionManager::RequestPermissionFromUIButton() {
     logger.debug("===> RequestPermissionFromUIButton: Request started");
     RequestPermission([this](bool granted) {
         logger.debug("===> RequestPermissionFromUIButton: granted={}", granted);
+        // The answer just given decides, not the one before it.
+        UpdatePermissionStatus();
         if (!granted && WasDeniedPermanently) {
             logger.warn(
                 "[NotificationPermissionManager] notifications are refused for good; the panel shows");
