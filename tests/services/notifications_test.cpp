@@ -15,6 +15,8 @@
 #include "services/notifications/notification_permission.h"
 #include "services/notifications/notification_pusher.h"
 #include "services/notifications/notification_timer.h"
+#include "services/notifications/push_natifications.h"
+#include "services/notifications/switch_notification_button.h"
 #include "shell/localization_manager.h"
 
 #include <gtest/gtest.h>
@@ -367,6 +369,113 @@ TEST_F(Reminders, TheTimeButtonShowsOnlyWhileTheSwitchStandsFullyOn) {
     game.frames(30);
     EXPECT_EQ(bar.value(), 0);
     EXPECT_EQ(bar.handleSize(), 0);
+}
+
+} // namespace
+
+namespace {
+
+using platform::ticks::perDay;
+
+TEST_F(Reminders, TheOlderSchedulerWorksOnlyWhenAskedAndTakesEverythingDownWhenShown) {
+    Ticks now = platform::clock().nowLocal();
+    pusher().CreateNotification("Gift", "Open it", at(4, 12), 31, "speciall", "icon_large");
+    auto& older = game.host->world().loadedScenes().back()->create("Older").add<PushNatifications>();
+    game.frames();
+    EXPECT_TRUE(scheduledIds().empty()) << "made, it cancels every reminder of the game";
+
+    struct Case {
+        const char* name;
+        int main, games; ///< its switches; -1 absent
+        std::optional<Ticks> wait;
+        std::size_t count; ///< reminders scheduled
+        bool daily;
+    } cases[] = {
+        {"every wait over", 1, 1, now - perDay, 0, false},
+        {"no wait stored", 1, 1, std::nullopt, 0, false},
+        {"daily ones absent", -1, 1, now + 3 * platform::ticks::perHour, 1, false},
+        {"both on", 1, 1, now + 3 * platform::ticks::perHour, 90, true},
+        {"only the daily ones", 1, 0, now + 3 * platform::ticks::perHour, 89, true},
+    };
+    for (const auto& c : cases) {
+        for (const char* key : {"MainNotificationenable", "GameNotificationenable", "GorshockGame"})
+            store().remove(key);
+        if (c.main >= 0) store().setInt("MainNotificationenable", c.main);
+        if (c.games >= 0) store().setInt("GameNotificationenable", c.games);
+        if (c.wait) store().setString("GorshockGame", std::to_string(*c.wait));
+        older.PauseNotifications();
+        older.ResumeNotifications();
+        EXPECT_EQ(schedule().scheduled().size(), c.count) << c.name;
+        EXPECT_EQ(due(1001).has_value(), c.daily) << c.name;
+        if (c.daily) {
+            EXPECT_EQ(due(1001), at(4, 10)) << c.name;
+            EXPECT_EQ(due(1089), at(3, 10) + 89 * perDay) << c.name;
+        }
+        older.ResumeNotifications();
+        EXPECT_EQ(schedule().scheduled().size(), c.count) << c.name << ": once until the next cancel";
+    }
+    EXPECT_EQ(PushNatifications::GetMaxDate({platform::ticks::max, at(3, 9), at(5, 9), at(4, 9)}), at(5, 9));
+    EXPECT_EQ(PushNatifications::GetMaxDate({}), std::nullopt);
+}
+
+TEST_F(Reminders, TheOlderSchedulerKeepsTheOpeningNotificationsIdAndDelay) {
+    auto& older = game.host->world().loadedScenes().back()->create("Older").add<PushNatifications>();
+    game.frames();
+    Ticks sent = platform::clock().nowUtc() - 90 * perSecond;
+    struct Case {
+        std::optional<std::string> data; ///< nullopt: not opened from a notification
+        const char* id;                  ///< kept, or nullptr
+    } cases[] = {
+        {std::nullopt, nullptr},
+        {"", nullptr},
+        {"42|" + std::to_string(sent), "42"},
+        {"42|" + std::to_string(sent) + "|x", nullptr},
+        {"42|soon", nullptr},
+    };
+    for (const auto& c : cases) {
+        store().remove("LastNotificationID");
+        store().remove("LastNotificationDelay");
+        schedule().setLaunchedBy(c.data ? std::optional<platform::LaunchingNotification>({"Tavi", *c.data})
+                                        : std::nullopt);
+        older.CheckIfLaunchedFromNotification();
+        EXPECT_EQ(store().has("LastNotificationID"), c.id != nullptr) << c.data.value_or("-");
+        if (c.id) {
+            EXPECT_EQ(store().getString("LastNotificationID"), c.id);
+            EXPECT_DOUBLE_EQ(store().getDouble("LastNotificationDelay"), 90);
+        }
+    }
+    schedule().setLaunchedBy(std::nullopt);
+}
+
+TEST_F(Reminders, TheOlderSwitchesFollowTheMasterAndThePermission) {
+    auto& s = *game.host->world().loadedScenes().back();
+    auto& lakeObject = s.create("Lake");
+    lakeObject.add<ui::Button>();
+    auto& lake = lakeObject.add<SwitchNotificationButton>();
+    lake.nameNotification = "LakeMiniGame";
+    auto& mainObject = s.create("Main");
+    mainObject.add<ui::Button>();
+    auto& master = mainObject.add<SwitchNotificationMainButton>();
+    master.nameNotification = "MainNotification";
+    master.switchs = {lake};
+    store().setInt("MainNotificationenable", 1);
+    game.frames();
+    EXPECT_EQ(store().getInt("MainNotificationenable"), 0) << "without the permission it starts off";
+    EXPECT_FALSE(lakeObject.get<ui::Button>().interactable);
+
+    devicePermission(std::nullopt);
+    platform::Notifications::setAnswer(PermissionAnswer::denied);
+    master.GetPermission();
+    EXPECT_EQ(store().getInt("MainNotificationenable"), 0) << "a refusal asks no more";
+    platform::Notifications::setAnswer(PermissionAnswer::granted);
+    master.GetPermission();
+    EXPECT_EQ(store().getInt("MainNotificationenable"), 1);
+    EXPECT_TRUE(lakeObject.get<ui::Button>().interactable);
+    lakeObject.get<ui::Button>().click();
+    EXPECT_EQ(store().getInt("LakeMiniGameenable"), 1);
+    mainObject.get<ui::Button>().click();
+    EXPECT_EQ(store().getInt("MainNotificationenable"), 0);
+    EXPECT_FALSE(lakeObject.get<ui::Button>().interactable);
 }
 
 } // namespace

@@ -49,6 +49,12 @@ struct Notification {
     Ticks repeatEvery = 0; ///< 0: once
 };
 
+/// The notification whose press opened the game: its title and the data text it carried.
+struct LaunchingNotification {
+    std::string title;
+    std::string data;
+};
+
 class DesktopNotifier;
 
 class Notifications {
@@ -88,6 +94,10 @@ public:
     /// What `deliverDue` showed and nothing has dismissed yet.
     const std::vector<Notification>& shown() const { return shown_; }
 
+    /// A desktop notification does not start the game, so there is none unless a test sets one.
+    const std::optional<LaunchingNotification>& launchedBy() const { return launchedBy_; }
+    void setLaunchedBy(std::optional<LaunchingNotification> n) { launchedBy_ = std::move(n); }
+
     // The permission
     bool permissionGranted();
     /// Whether asking again is still possible: false only once the answer was "denied for good".
@@ -118,6 +128,7 @@ private:
     std::vector<Notification> shown_;
     std::optional<PermissionAnswer> permission_; ///< nullopt: never asked
     int settingsOpened_ = 0;
+    std::optional<LaunchingNotification> launchedBy_;
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
 };
 
