@@ -1,6 +1,6 @@
 // The reminders' panels:
 //
-//   Notification request   0 Backdrop   1 Panel → Title, Close, Text, Allow, Later
+//   Notification request   0 Backdrop   1 Panel → Title, Close, Clock, Text, Allow, Later
 //   settings row           Switch (ToggleButton: Grooves On/Off, Track → Knob), Time (shown while on)
 //   Reminder time          0 Backdrop   1 Panel → Title, Close, Label, Hour, Minute, Set, Reset
 
@@ -69,9 +69,13 @@ Object& buildNotificationRequest(Object& canvas, Ref<NotificationPermissionManag
     widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, requestSize);
     title(*sheet.root, requestSize.x, "NotificationRequestTitle");
 
+    auto& clock = widgets::addImage(*sheet.root, "Clock", "hud/icon_clock");
+    clock.takesTouches = false;
+    clock.preserveAspect = true;
+    widgets::place(clock.object(), {0.5f, 1}, {0, -138}, {112, 112});
     auto& text = widgets::addLabel(*sheet.root, "Text", "", t.body);
     text.style.wrap = true;
-    widgets::place(text.object(), {0.5f, 1}, {0, -150}, {requestSize.x - 2 * (t.padding + 40), 260});
+    widgets::place(text.object(), {0.5f, 1}, {0, -262}, {requestSize.x - 2 * (t.padding + 40), 190});
     widgets::fitWithin(text);
     text.object().add<shell::LocalizedText>("NotificationRequestText");
 
