@@ -12,6 +12,7 @@
 #include "platform/notifications/notifications.h"
 #include "platform/store.h"
 #include "scenes/notification_panels.h"
+#include "services/notifications/notification_helper.h"
 #include "services/notifications/notification_permission.h"
 #include "services/notifications/notification_pusher.h"
 #include "services/notifications/notification_timer.h"
@@ -193,6 +194,13 @@ TEST_F(Reminders, ASpecialReminderReplacesItsIdAndObeysItsSwitch) {
     EXPECT_EQ(scheduledIds(), std::vector<int>{20});
     EXPECT_EQ(store().getString("LastNotificationTime_31"), "2026-03-05T12:00:00.0000000Z")
         << "nothing written";
+
+    // The stand-alone helper posts on a channel of its own, repeating when asked.
+    NotificationHelperAndroid::ScheduleNotification(50, "Water", "The garden", at(4, 9), "s", "l", "garden",
+                                                    "g", platform::ticks::perDay);
+    ASSERT_TRUE(schedule().channel("garden"));
+    EXPECT_EQ(schedule().channel("garden")->name, "Default Channel");
+    EXPECT_EQ(schedule().scheduled(50)->repeatEvery, platform::ticks::perDay);
 
     struct Style {
         int hour, minute;
