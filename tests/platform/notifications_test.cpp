@@ -100,7 +100,7 @@ TEST_F(Schedule, ShowsWhatFallsDueInOrderAndMovesARepeatingOneOn) {
 }
 
 TEST_F(Schedule, WithoutADesktopServiceItSaysSoOnceAndKeepsTheScheduleGoing) {
-    // No session bus to reach: the desktop's service cannot answer.
+    // No message bus to reach: the desktop's service cannot answer.
     const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     std::string kept = bus ? bus : "";
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);

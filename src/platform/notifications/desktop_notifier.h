@@ -1,6 +1,6 @@
 #pragma once
-/// The desktop's notification service, through libnotify. When the service cannot be reached (no
-/// session, no notification daemon) that is logged once and every later show quietly does nothing.
+/// The desktop's notification service, through libnotify. When the service cannot be reached (no desktop
+/// message bus, no notification daemon) that is logged once and every later show quietly does nothing.
 
 #include <memory>
 #include <string>
