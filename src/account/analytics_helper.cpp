@@ -28,6 +28,11 @@ void AnalyticsHelper::TrackGameStart() {
     analyticsLog.debug("game start");
 }
 
+void AnalyticsHelper::TrackGameEnd() {
+    if (!gateOpen()) return;
+    analyticsLog.debug("game end");
+}
+
 void AnalyticsHelper::TrackCustomEvent(const std::string& kind, const std::string& name,
                                        const std::string& value) {
     if (!gateOpen()) return;

@@ -23,6 +23,8 @@ public:
     static void EnsureAnalyticsInitialized();
     /// Records the start of a game, for a player behind the gate.
     static void TrackGameStart();
+    /// Records the end of a game (the window left), for a player behind the gate.
+    static void TrackGameEnd();
     /// Records an event of the game's own: its kind, the name of its value and the value.
     static void TrackCustomEvent(const std::string& kind, const std::string& name, const std::string& value);
     /// Whether this player's events are reported.

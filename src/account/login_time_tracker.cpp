@@ -29,3 +29,7 @@ void LoginTimeTracker::TrackCloth(const std::string& cloth) { trackerLog.debug("
 void LoginTimeTracker::TrackAchivment(const std::string& id) { trackerLog.debug("achivments {}", id); }
 
 void LoginTimeTracker::TrackRewardDay(const std::string& day) { trackerLog.debug("reward {}", day); }
+
+void LoginTimeTracker::TrackNotificationIn(const std::string& key) {
+    trackerLog.debug("notificationin {}", key);
+}

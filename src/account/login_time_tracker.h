@@ -25,4 +25,6 @@ public:
     static void TrackAchivment(const std::string& id);
     /// "reward": a day of the daily calendar claimed, by its index ("0" … "6").
     static void TrackRewardDay(const std::string& day);
+    /// "notificationin": the game opened from a notification, by the kind of opening ("notification").
+    static void TrackNotificationIn(const std::string& key);
 };

@@ -10,6 +10,8 @@
 #include "items/item_list.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "services/notifications/notification_permission.h"
+#include "services/notifications/notification_pusher.h"
 #include "shell/pool_object.h"
 
 #include <algorithm>
@@ -262,6 +264,15 @@ void RewardButtonManager::GiveReward(int index) {
     }
     if (gift.tokens > 0) store().setInt("Token", store().getInt("Token", 0) + gift.tokens);
     if (auto* sound = PoolObject::audioSourceSFXstatic2.tryGet()) sound->play();
+    // The first gift invites the player to allow reminders.
+    if (index == 0)
+        if (auto* permission = NotificationPermissionManager::Instance.tryGet())
+            permission->ShowPanelRequest();
+    // Every day but the last leaves a reminder of the next day's gift; the last takes it away.
+    if (auto* pusher = NotificationPusher::Instance.tryGet()) {
+        pusher->PermanentlyCancelNotification(NotificationPusher::rewardReminderId);
+        if (index < DailyRewardData::TotalDays - 1) scheduleReminder(*pusher);
+    }
     // The last day shows its closing page over the panel; every other day closes the panel.
     if (index == DailyRewardData::TotalDays - 1) {
         if (auto* last = lastPanel.tryGet()) last->setActive(true);
@@ -269,6 +280,23 @@ void RewardButtonManager::GiveReward(int index) {
         object().setActive(false);
     }
     LoginTimeTracker::TrackRewardDay(std::to_string(index));
+}
+
+platform::Ticks RewardButtonManager::reminderTime(platform::Ticks nowLocal) {
+    return platform::startOfDay(nowLocal) + platform::ticks::perDay + 12 * platform::ticks::perHour;
+}
+
+void RewardButtonManager::scheduleReminder(NotificationPusher& pusher) {
+    std::string title, body;
+    try {
+        title = PoolObject::localizedText.Text("RewardButtonManager");
+        body = PoolObject::localizedText.Text("RewardButtonManagerBodey");
+    } catch (const std::exception& e) {
+        logger.warn("the gift's reminder is not scheduled: {}", e.what());
+        return;
+    }
+    pusher.CreateNotification(title, body, reminderTime(platform::clock().nowLocal()),
+                              NotificationPusher::rewardReminderId, "speciall", "icon_large");
 }
 
 // ---- the wobble -----------------------------------------------------------------------------------

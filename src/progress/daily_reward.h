@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+class NotificationPusher;
+
 enum class RewardState { Locked = 0, Claimable = 1, Claimed = 2 };
 
 /// "Locked", "Claimable", "Claimed".
@@ -98,8 +100,11 @@ public:
     /// A day's button: claims a claimable day and gives its gift; any other state changes nothing.
     void OnDayClicked(int index);
     void GiveReward(int index);
+    /// The next day's gift is recalled at noon of the day after `nowLocal`.
+    static platform::Ticks reminderTime(platform::Ticks nowLocal);
 
 private:
+    void scheduleReminder(NotificationPusher& pusher);
     std::vector<bool> listening_;
 };
 

@@ -38,7 +38,7 @@ using Tier = AchivmentManager::Tier;
 constexpr float sheetSide = 36, sheetTop = 168, sheetBottom = 28;
 constexpr float tagBottom = 22, tagHeight = 64, side = 16;
 /// The caption holds what the tier asks for (up to two lines) and the count against the target.
-constexpr float captionHeight = 112;
+constexpr float captionHeight = 140;
 constexpr float wellBottom = tagBottom + tagHeight + 4 + captionHeight;
 
 std::string translated(const std::string& key) {
@@ -147,8 +147,11 @@ Object& buildEntry(Object& parent, const Tier& tier, Adder& adder) {
     // 3: what the tier asks for, and the count so far.
     auto& caption = entry.addChild("Caption");
     widgets::place(caption, {0.5f, 0}, {0, tagBottom + tagHeight + 4},
-                   {t.cardSize.x - 2 * side + 8, captionHeight});
-    auto& text = widgets::addLabel(caption, "Text", "", storeCardNameStyle());
+                   {t.cardSize.x - 2 * side, captionHeight});
+    // Longer languages take four lines here: a little air between them keeps them readable.
+    auto style = storeCardNameStyle();
+    style.lineSpacing = 1.08f;
+    auto& text = widgets::addLabel(caption, "Text", "", style);
     text.takesTouches = false;
     widgets::fitWithin(text);
     text.object().add<AutoSetAchivements>().key = tier.key();

@@ -17,10 +17,13 @@
 #include "scenes/curtain.h"
 #include "scenes/hud.h"
 #include "scenes/jump_menu.h"
+#include "scenes/notification_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/settings.h"
 #include "scenes/task_card.h"
 #include "scenes/toast.h"
+#include "services/notifications/notification_permission.h"
+#include "services/notifications/notification_pusher.h"
 #include "services/play_add.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_source_initialize.h"
@@ -133,6 +136,13 @@ void buildBootstrap(engine::Scene& scene) {
     auto& gifts = hud.root->add<DailyRewardManager>();
     gifts.openRewardPanelButton = hud.calendarButton;
     Calendar calendar = buildCalendar(menus, gifts);
+    // The reminders: their schedule, the permission with its invitation, and the settings' switch
+    // kept in step with it.
+    auto& reminders = kept(scene, "Notifications");
+    reminders.add<NotificationPusher>();
+    auto& permission = reminders.add<NotificationPermissionManager>();
+    permission.panelRequest = buildNotificationRequest(menus, permission);
+    reminders.add<NotificationPermissionWatcher>().panel = {settings.reminders};
     auto& toast = buildToast(scene);
     auto& curtain = buildCurtain(scene);
 

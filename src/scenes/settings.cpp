@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "platform/store.h"
+#include "scenes/notification_panels.h"
 #include "shell/btn_switch_lang.h"
 #include "shell/close_game.h"
 #include "shell/localization_manager.h"
@@ -24,7 +25,7 @@ using engine::Ref;
 namespace ui = engine::ui;
 
 constexpr float sheetWidth = 1000;
-constexpr float sheetHeight = 760;
+constexpr float sheetHeight = 880;
 constexpr float labelWidth = 300;
 constexpr float rowHeight = 110;
 
@@ -153,6 +154,10 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
         x += pillWidth + t.gap;
     }
 
+    // Reminders: the game's switch, and the time of day while it stands on.
+    auto& remindersRow = row(body, "Reminders", 3, "Notification");
+    auto reminders = buildReminderControls(remindersRow, controlWidth, root);
+
     // Quitting: tagged so that random play leaves it alone.
     // The label is sized for the longer of its two texts, then translated.
     auto quit = widgets::pillButton(
@@ -181,7 +186,7 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
     });
 
     root.setActive(false);
-    return {root};
+    return {root, reminders.toggle};
 }
 
 void openSettings(const Settings& s) {

@@ -1,5 +1,6 @@
 #pragma once
-/// The settings panel: music and effects volumes, the language, the account, and quitting the game.
+/// The settings panel: music and effects volumes, the language, the reminders and their time of day,
+/// the account, and quitting the game.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -7,11 +8,13 @@
 #include <functional>
 
 class VolumeValue;
+class NotificationToggleButton;
 
 namespace scenes {
 
 struct Settings {
-    engine::Ref<engine::Object> root; ///< shown to open the panel
+    engine::Ref<engine::Object> root;                ///< shown to open the panel
+    engine::Ref<NotificationToggleButton> reminders; ///< the reminders' switch
 };
 
 /// Builds the (hidden) panel under `canvas`. The sliders store their volumes through `music` and

@@ -234,7 +234,9 @@ TaskCard buildTaskCard(Object& canvas, Ref<Object> hud) {
 
     auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
     sheet.root->name = "Sheet";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
+    // Lifted clear of the toast's strip along the bottom (up to 150), where the claim's reward is told:
+    // the toast then covers none of the card's controls, whatever the window's shape.
+    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 52}, {sheetWidth, sheetHeight});
     auto& title = text(*sheet.root, "Title", "TaskTitle", t.title, engine::text::HAlign::Center);
     widgets::place(title.object(), {0.5f, 1}, {0, -44},
                    {sheetWidth - 2 * (t.minTouch + t.padding), t.title.size * 1.4f});

@@ -5,9 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "items/item_list.h"
 #include "platform/clock.h"
+#include "platform/notifications/notifications.h"
 #include "platform/store.h"
 #include "progress/daily_reward.h"
 #include "scenes/calendar.h"
+#include "services/notifications/notification_permission.h"
+#include "services/notifications/notification_pusher.h"
 #include "shell/localization_manager.h"
 
 #include "engine/scene/world.h"
@@ -87,6 +90,7 @@ TEST(CalendarRecord, EachDayOpensOnItsDateAndAMissedDayWaits) {
 struct Calendar : ::testing::Test {
     ShellHost game;
     engine::Object* openButton = nullptr;
+    engine::Object* request = nullptr; ///< the invitation to allow reminders
     scenes::Calendar calendar;
 
     void SetUp() override {
@@ -115,6 +119,11 @@ struct Calendar : ::testing::Test {
             auto& manager = s.create("Gifts").add<DailyRewardManager>();
             manager.openRewardPanelButton = button;
             calendar = scenes::buildCalendar(canvas, manager);
+            auto& reminders = s.create("Notifications");
+            reminders.add<NotificationPusher>();
+            request = &canvas.addChild("Request");
+            request->setActive(false);
+            reminders.add<NotificationPermissionManager>().panelRequest = *request;
             engine::Ref<engine::Object> root = calendar.root;
             button.get<ui::Button>().onClick.add([root] { root->setActive(true); });
         });
@@ -168,6 +177,32 @@ TEST_F(Calendar, PaysEachOfItsSevenDaysOnceAcrossRestartsAndMissedDays) {
     EXPECT_FALSE(openButton->activeSelf());
     EXPECT_EQ(store().getInt("Money"), 1600);
     EXPECT_EQ(store().getInt("Token"), 30);
+}
+
+TEST_F(Calendar, EachGiftButTheLastLeavesAReminderForNoonOfTheNextDay) {
+    restart();
+    auto reminder = [] { return platform::notifications().scheduled(NotificationPusher::rewardReminderId); };
+    claim(1);
+    EXPECT_TRUE(request->activeSelf()) << "the first gift invites the player to allow reminders";
+    ASSERT_TRUE(reminder());
+    EXPECT_EQ(reminder()->fireUtc, date(2026, 3, 4, 12));
+    EXPECT_EQ(reminder()->title, "A gift is waiting");
+
+    later(perDay + 13 * perHour + 50 * platform::ticks::perMinute); // 23:50 the next day
+    restart();
+    request->setActive(false);
+    claim(2);
+    EXPECT_FALSE(request->activeSelf()) << "only the first gift asks";
+    ASSERT_TRUE(reminder());
+    EXPECT_EQ(reminder()->fireUtc, date(2026, 3, 5, 12)) << "twelve hours and ten minutes on";
+    EXPECT_EQ(platform::notifications().scheduled().size(), 1u) << "it replaces the one before";
+
+    later(10 * perDay);
+    restart();
+    for (int n : {3, 4, 5, 6}) claim(n);
+    ASSERT_TRUE(reminder());
+    claim(7);
+    EXPECT_FALSE(reminder()) << "the last gift leaves none";
 }
 
 TEST_F(Calendar, AnUnreadableDateCountsAsTodayAndKeepsTheClaims) {

@@ -20,6 +20,7 @@
 #include "engine/ui/rect.h"
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/notifications/notifications.h"
 #include "platform/service_address.h"
 #include "platform/store.h"
 
@@ -254,6 +255,28 @@ public:
             host_->setPaused(n == "minimize");
             frames(1);
             return ok();
+        }
+        if (n == "scheduled") {
+            // `scheduled ID TIME` checks one reminder's local due time ("none": not scheduled).
+            auto local = [](const platform::Notification& r) {
+                auto c = platform::toCivil(r.fireUtc + platform::clock().utcOffset());
+                return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour,
+                                   c.minute, c.second);
+            };
+            auto& schedule = platform::notifications();
+            if (w.size() == 2) {
+                const auto* r = schedule.scheduled(static_cast<int>(number(w[0], "the id")));
+                std::string have = r ? local(*r) : "none";
+                if (have != w[1]) return fail(fmt::format("reminder {} is due {}, not {}", w[0], have, w[1]));
+                return ok();
+            }
+            json list = json::array();
+            for (const auto& r : schedule.scheduled())
+                list.push_back(
+                    {{"id", r.id}, {"time", local(r)}, {"title", r.title}, {"channel", r.channel}});
+            json a = ok();
+            a["scheduled"] = list;
+            return a;
         }
         if (n == "monkey") {
             need(1, "monkey SECONDS");

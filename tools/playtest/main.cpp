@@ -172,10 +172,10 @@ private:
 };
 
 bool knownCommand(const std::string& name) {
-    static const char* const names[] = {"start",  "restart", "set",   "get",  "expect", "wait",     "clock",
-                                        "scene",  "targets", "texts", "tap",  "down",   "move",     "up",
-                                        "drag",   "wheel",   "key",   "type", "tilt",   "minimize", "restore",
-                                        "monkey", "errors",  "shot",  "size"};
+    static const char* const names[] = {
+        "start", "restart",  "set",     "get",    "expect", "wait", "clock", "scene",    "targets",
+        "texts", "tap",      "down",    "move",   "up",     "drag", "wheel", "key",      "type",
+        "tilt",  "minimize", "restore", "monkey", "errors", "shot", "size",  "scheduled"};
     for (const char* n : names)
         if (name == n) return true;
     return false;

@@ -14,6 +14,7 @@
 #include "platform/frame_services.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/notifications/notifications.h"
 #include "platform/store.h"
 
 #include <SDL.h>
@@ -69,6 +70,8 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     if (options_.clock) platform::clock().simulate(*options_.clock);
     store_ = std::make_unique<platform::Store>(home);
     http_ = std::make_unique<platform::Http>();
+    // The reminders' schedule lives beside the save; scripted play pops nothing up on the desktop.
+    platform::notifications().attach(home, store_.get(), !options_.headless);
 
     if (options_.headless) {
         device_ = std::make_unique<render::Device>(options_.width, options_.height);
@@ -146,6 +149,7 @@ Host::~Host() {
     device_.reset();
     window_.reset();
     http_.reset();
+    platform::notifications().detach();
     if (store_) store_->flush();
     store_.reset();
     lock_.reset();
@@ -162,6 +166,12 @@ void Host::shutDown() {
 
 void Host::frame(float dt) {
     engine_->step(dt);
+    // Once the first scene has started, it hears that the game is in front, as after every return.
+    if (!greeted_) {
+        greeted_ = true;
+        engine_->world().broadcastPause(false);
+        engine_->world().broadcastFocus(true);
+    }
     engine_->draw();
 }
 

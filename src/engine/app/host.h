@@ -71,7 +71,8 @@ public:
     audio::Audio& audio() { return *audio_; }
     const HostOptions& options() const { return options_; }
 
-    /// One frame of `dt` seconds: the engine's step, then drawing.
+    /// One frame of `dt` seconds: the engine's step, then drawing. After the first step every component
+    /// is told that the pause has ended and the focus is gained, once.
     void frame(float dt);
     /// The window's loop: events, frames at the display's pace, until the player closes the window or
     /// the process is asked to stop. Saves on the way out.
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<SdlInput> sdlInput_;
     bool quit_ = false;
     bool paused_ = false;
+    bool greeted_ = false; ///< the first frame's end of pause and focus were sent
     bool shutDown_ = false;
     int frameRate_ = 60;
 };

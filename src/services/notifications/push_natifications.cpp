@@ -1,0 +1,192 @@
+#include "services/notifications/push_natifications.h"
+
+#include "engine/app/host.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "minigames/cooldown.h"
+#include "platform/log.h"
+#include "platform/notifications/notifications.h"
+#include "platform/store.h"
+#include "services/notifications/notification_pusher.h"
+#include "services/notifications/switch_notification_button.h"
+#include "shell/pool_object.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+const platform::Log logger("Notifications");
+using platform::Ticks;
+namespace ticks = platform::ticks;
+
+platform::Store& store() { return engine::host().store(); }
+
+std::string text(const std::string& key) { return PoolObject::localizedText.Text(key); }
+
+/// Ids the schedule picks for reminders asked for without one.
+constexpr int firstPickedId = 100000;
+
+} // namespace
+
+void PushNatifications::onEnable() {
+    auto& n = platform::notifications();
+    n.cancelAll();
+    n.dismissShown();
+}
+
+void PushNatifications::start() {
+    timeToday = platform::clock().nowLocal() % ticks::perDay;
+    Instace = this;
+    PauseNotifications();
+    platform::notifications().dismissShown();
+}
+
+// ---- scheduling -------------------------------------------------------------------------------------
+
+std::optional<Ticks> PushNatifications::GetMaxDate(const std::vector<Ticks>& dates) {
+    std::optional<Ticks> latest;
+    for (Ticks d : dates)
+        if (d != ticks::max && (!latest || d > *latest)) latest = d;
+    return latest;
+}
+
+void PushNatifications::ResumeNotifications() {
+    if (notificationsScheduled) return;
+    notificationsScheduled = true;
+    auto& n = platform::notifications();
+    n.cancelAll();
+    n.dismissShown();
+    // A wait never stored, or one that cannot be read, is no wait.
+    std::vector<Ticks> waits;
+    for (const char* key : {"LakeMiniGame", "CofeMashineGame", "YogurtGame", "GorshockGame"})
+        waits.push_back(minigames::storedMoment(key).value_or(ticks::max));
+    Ticks now = platform::clock().nowLocal();
+    auto latest = GetMaxDate(waits);
+    if (!latest || *latest <= now + ticks::perMinute) {
+        logger.debug("no mini-game waits long enough to be recalled; nothing is scheduled");
+        return;
+    }
+    logger.debug("the latest wait ends {}", platform::formatStamp(*latest));
+    try {
+        if (store().getInt("GameNotificationenable", 0) == 1)
+            CreateNotifications(text("MiniGamesNotyficationHead"), text("MiniGamesNotyfication"),
+                                "icon_gardens", "icon_gardenl", *latest, -1);
+        if (store().getInt("MainNotificationenable", 0) != 1) return;
+        for (int d = 1; d <= 89; ++d) {
+            n.cancel(1000 + d);
+            int k = engine::random().range(0, 3);
+            CreateNotifications(text("RegularNotyficationHead"),
+                                text("RegularNotyfication" + std::to_string(k)), "defoults", "defoultl",
+                                platform::startOfDay(now) + d * ticks::perDay + timeToday, 1000 + d);
+        }
+    } catch (const std::exception& e) {
+        logger.warn("the older reminders were scheduled only in part: {}", e.what());
+    }
+}
+
+void PushNatifications::PauseNotifications() {
+    platform::notifications().cancelAll();
+    notificationsScheduled = false;
+}
+
+void PushNatifications::CreateNotifications(const std::string& title, const std::string& body,
+                                            const std::string& iconIdS, const std::string& iconIdL,
+                                            Ticks time, int notificationId) {
+    auto& n = platform::notifications();
+    int id = notificationId;
+    if (id != -1) {
+        n.cancel(id);
+    } else {
+        for (id = firstPickedId; n.isScheduled(id); ++id) {
+        }
+    }
+    if (!n.channel(NotificationPusher::channelId))
+        n.registerChannel({NotificationPusher::channelId, "Notification", "", 3});
+    n.schedule({.id = id,
+                .channel = NotificationPusher::channelId,
+                .title = title,
+                .text = body,
+                .smallIcon = iconIdS,
+                .largeIcon = iconIdL,
+                .fireUtc = time - platform::clock().utcOffset()});
+}
+
+// ---- the permission prompt --------------------------------------------------------------------------
+
+void PushNatifications::Perm() {
+    if (store().getInt("PermissionRequested", 0) == 0 && !platform::notifications().permissionGranted())
+        if (auto* a = permissionAlert.tryGet()) a->setActive(true);
+}
+
+void PushNatifications::PredPermision() {
+    if (auto* p = predPermision.tryGet()) p->setActive(true);
+}
+
+void PushNatifications::GetPermission() {
+    for (const char* key : {"PermissionRequested", "MainNotificationenable", "GameNotificationenable"})
+        store().setInt(key, 1);
+    auto& n = platform::notifications();
+    if (n.permissionGranted()) return;
+    n.requestPermission([this](platform::PermissionAnswer a) {
+        switch (a) {
+        case platform::PermissionAnswer::granted:
+            Grant();
+            logger.debug("POST_NOTIFICATIONS granted");
+            break;
+        case platform::PermissionAnswer::denied:
+            logger.debug("POST_NOTIFICATIONS denied");
+            break;
+        case platform::PermissionAnswer::deniedForGood:
+            OpenAppSettings();
+            logger.debug("POST_NOTIFICATIONS denied for good");
+            break;
+        }
+    });
+}
+
+void PushNatifications::Grant() {
+    for (const char* key : {"MainNotificationenable", "LakeMiniGameenable", "CofeMashineGameenable",
+                            "YogurtGameenable", "GorshockGameenable", "RegularNotyficationenable"})
+        store().setInt(key, 1);
+    if (auto* p = predPermision.tryGet()) p->setActive(false);
+    if (auto* a = permissionAlert.tryGet()) a->setActive(false);
+    if (auto* s = switchNotificationMainButton.tryGet()) s->Granded();
+}
+
+void PushNatifications::OpenAppSettings() {
+    try {
+        platform::notifications().openSettings();
+    } catch (const std::exception& e) {
+        logger.error("the settings could not be opened: {}", e.what());
+    }
+}
+
+// ---- the notification that opened the game ----------------------------------------------------------
+
+void PushNatifications::CheckIfLaunchedFromNotification() {
+    const auto& launched = platform::notifications().launchedBy();
+    if (!launched) return;
+    logger.debug("opened from the notification {}", launched->title);
+    const std::string& data = launched->data;
+    if (data.empty()) return;
+    auto bar = data.find('|');
+    if (bar == std::string::npos || data.find('|', bar + 1) != std::string::npos) return;
+    std::string id = data.substr(0, bar);
+    Ticks sent = 0;
+    const char* from = data.data() + bar + 1;
+    const char* end = data.data() + data.size();
+    auto [p, ec] = std::from_chars(from, end, sent);
+    if (ec != std::errc() || p != end) return;
+    double seconds = static_cast<double>(platform::clock().nowUtc() - sent) / ticks::perSecond;
+    logger.debug("ID: {}, seconds since it was sent: {}", id, seconds);
+    SaveNotificationStats(id, seconds);
+}
+
+void PushNatifications::SaveNotificationStats(const std::string& id, double seconds) {
+    store().setString("LastNotificationID", id);
+    store().setDouble("LastNotificationDelay", seconds);
+    store().flush();
+    logger.debug("kept the opening notification {}, {} s after it was sent", id, seconds);
+}
