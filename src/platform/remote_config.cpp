@@ -4,6 +4,7 @@
 #include "platform/http.h"
 #include "platform/links.h"
 #include "platform/log.h"
+#include "platform/service_address.h"
 
 #include <charconv>
 
@@ -20,11 +21,7 @@ void RemoteConfig::setSource(std::string url) {
 
 std::string RemoteConfig::source() const {
     if (sourceSet_) return source_;
-    auto text = Files::readText(Files::dataFolder() / "remote_config.json");
-    if (!text) return {};
-    auto settings = nlohmann::json::parse(*text, nullptr, false);
-    if (!settings.is_object() || !settings.contains("source") || !settings["source"].is_string()) return {};
-    return settings["source"].get<std::string>();
+    return serviceUrl("/config");
 }
 
 void RemoteConfig::fetch(Http& http) {
@@ -44,7 +41,13 @@ void RemoteConfig::fetch(Http& http) {
                            r.error.empty() ? std::to_string(r.status) : r.error);
             return;
         }
-        complete(nlohmann::json::parse(r.body, nullptr, false));
+        // Only an answer that is a settings object completes a fetch: garbage keeps the last settings.
+        auto values = nlohmann::json::parse(r.body, nullptr, false);
+        if (!values.is_object()) {
+            configLog.info("remote settings not fetched: the answer is not a settings object");
+            return;
+        }
+        complete(values);
     });
 }
 

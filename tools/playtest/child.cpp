@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "platform/clock.h"
+#include "platform/service_address.h"
 #include "platform/store.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,8 @@ std::optional<platform::Ticks> parseLocal(const std::string& text) {
 class Session {
 public:
     explicit Session(const Options& options) {
+        // Offline unless a service is named: the environment does not reach a script.
+        platform::setServiceBase(options.service);
         engine::HostOptions h;
         h.home = options.home;
         h.width = options.width;
