@@ -126,6 +126,15 @@ std::shared_ptr<Request> Http::post(const std::string& url, std::string body, He
     return start(std::move(req), std::move(body), std::move(options));
 }
 
+std::shared_ptr<Request> Http::put(const std::string& url, std::string body, Headers headers,
+                                   RequestOptions options) {
+    auto req = std::make_shared<Request>();
+    req->method = "PUT";
+    req->url = url;
+    for (auto& [name, value] : headers) options.headers[name] = value;
+    return start(std::move(req), std::move(body), std::move(options));
+}
+
 std::shared_ptr<Request> Http::download(const std::string& url, const std::filesystem::path& file,
                                         RequestOptions options) {
     options.saveTo = file;
@@ -156,7 +165,8 @@ std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string b
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    if (req->method == "POST") {
+    if (req->method == "POST" || req->method == "PUT") {
+        if (req->method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
         // The game posts JSON unless told otherwise; and it does not wait for "100 Continue".

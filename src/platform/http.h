@@ -70,6 +70,9 @@ public:
     /// Posts `body`, as JSON unless `headers` give another Content-Type.
     std::shared_ptr<Request> post(const std::string& url, std::string body, Headers headers = {},
                                   RequestOptions options = {});
+    /// Puts `body` in place of what `url` holds, as JSON unless `headers` give another Content-Type.
+    std::shared_ptr<Request> put(const std::string& url, std::string body, Headers headers = {},
+                                 RequestOptions options = {});
     /// Fetches `url` into `file` (written whole or not at all).
     std::shared_ptr<Request> download(const std::string& url, const std::filesystem::path& file,
                                       RequestOptions options = {});

@@ -19,6 +19,7 @@ void TaskCheckButton::Reload() {
     buttonLog.debug("all tasks done: {}", finished);
     auto* label = text.tryGet();
     if (!finished || !label) return;
+    if (auto* tag = shown.tryGet()) tag->setActive(true);
     // A label that keeps its own key in the current language is given the new key, so a change of
     // language later keeps the closing text.
     if (auto* words = label->object().find<shell::LocalizedText>()) {

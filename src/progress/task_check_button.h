@@ -5,6 +5,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+namespace engine {
+class Object;
+}
+
 namespace engine::ui {
 class Label;
 }
@@ -12,6 +16,8 @@ class Label;
 class TaskCheckButton : public engine::Component {
 public:
     engine::Ref<engine::ui::Label> text;
+    /// Shown together with the closing text (the tag that carries `text`); may be none.
+    engine::Ref<engine::Object> shown;
 
     void onEnable() override { Reload(); }
     void Reload();

@@ -12,6 +12,7 @@
 #include "placement/buy_animation.h"
 #include "progress/achivment_image_controller.h"
 #include "progress/daily_reward.h"
+#include "scenes/account_panel.h"
 #include "scenes/achievements.h"
 #include "scenes/calendar.h"
 #include "scenes/curtain.h"
@@ -135,7 +136,10 @@ void buildBootstrap(engine::Scene& scene) {
                        }});
     auto& menus = canvasRoot(scene, "Menu Canvas", engine::ui::Canvas::panelOrder);
     JumpMenu jump = buildJumpMenu(menus, hud.root);
-    Settings settings = buildSettings(menus, musicVolume, effectsVolume, hud.root);
+    // The account panel and its services outlive every load; the settings open it.
+    AccountPanel account = buildAccountPanel(menus, services, hud.root);
+    Settings settings =
+        buildSettings(menus, musicVolume, effectsVolume, hud.root, [account] { openAccountPanel(account); });
     TaskCard taskCard = buildTaskCard(menus, hud.root);
     // The achievements' watcher and the calendar's record live with the HUD, across the locations.
     auto& watcher = hud.root->add<AchivmentImageController>();

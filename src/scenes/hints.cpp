@@ -8,6 +8,7 @@
 #include "shell/closer_all_colider.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
+#include "story/close_open_tutor.h"
 #include "story/exclamation_point.h"
 #include "widgets/kit.h"
 
@@ -55,7 +56,7 @@ std::vector<std::string> hintKeys(const std::string& name, int count) {
 }
 
 Object& hintCanvas(engine::Scene& scene) {
-    auto& root = scene.create("Hints");
+    auto& root = scene.create(hintCanvasName);
     root.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder - 50;
     return root;
 }
@@ -129,6 +130,8 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
     for (std::size_t k = 0; k < slides.size(); ++k) {
         auto& slide = root.addChild("Slide " + std::to_string(k + 1));
         widgets::stretch(slide, 0, 0, 0, 0);
+        // While a slide shows, the location and the HUD under it are locked.
+        slide.add<CloseOpenTutor>();
         // The veil takes every touch but the button's.
         auto& veil = slide.add<engine::ui::Image>();
         veil.color = {t.ink.r, t.ink.g, t.ink.b, 0.55f};
@@ -152,6 +155,7 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
                                                         if (auto* s = tutorRef.tryGet()) s->SlashSlide();
                                                     }});
         button.root->name = last ? "Done" : "Next";
+        if (last) button.root->add<TutorCloseBut>();
         translate(*button.label, key);
         widgets::place(*button.root, {0.5f, 0}, {0, 6}, button.rect->sizeDelta);
         slide.setActive(false);

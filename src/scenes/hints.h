@@ -17,6 +17,8 @@ namespace scenes {
 std::vector<std::string> hintKeys(const std::string& name, int count);
 
 /// A layer of a scene for its hints, over the HUD and under the menus and prompts.
+/// The name of a scene's hint canvas, which its talk panel puts away during a talk.
+inline constexpr const char* hintCanvasName = "Hints";
 engine::Object& hintCanvas(engine::Scene& scene);
 
 struct HintBubbleOptions {

@@ -9,8 +9,8 @@
 //   4 Season      place of the season banner (held hidden)
 //   5 Show        brings the HUD back after Hide (hidden; not tagged "Button")
 //
-// A play-day prompt hides 0, 1/0 to 1/3, 3 and 4 and shows them again when it closes; a first-visit
-// hint switches off the buttons of 0/2, 1/0, 1/1 and 3. The places 0/1, 1/0, 1/1 and 4 stay shown
+// A play-day prompt hides 0, 1/0 to 1/3, 3 and 4 and shows them again when it closes; the slides of a
+// first visit switch off the buttons of 0/2, 1/0, 1/1 and 3. The places 0/1, 1/0, 1/1 and 4 stay shown
 // themselves and hold their future buttons under a hidden child, so showing them again never brings
 // a dead button to the screen.
 
@@ -18,11 +18,13 @@
 #include "scenes/hints.h"
 
 #include "engine/app/host.h"
+#include "engine/render/assets.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "items/game.h"
 #include "platform/store.h"
+#include "progress/task_check_button.h"
 #include "shell/closer_all_colider.h"
 #include "shell/hide_maine_button.h"
 #include "widgets/kit.h"
@@ -84,7 +86,21 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     // The balance's own component keeps the number up to date; the pill fits itself to it.
     hud.add<Game>().Ui = coins.amount;
     auto& tasks = heldPlace(left, "Tasks");
-    hudButton(tasks, "Task", "hud/icon_tasks", topLeft, {edge, -edge - 100}, {});
+    auto task = hudButton(tasks, "Task", "hud/icon_tasks", topLeft, {edge, -edge - 100}, {});
+    // Beside the task button, a tag that says so once all the tasks are done.
+    auto& doneTag = task.root->addChild("AllDone");
+    widgets::place(doneTag, {1, 0.5f}, {12 + 400, 0}, {400, 92});
+    auto& doneFace = doneTag.add<engine::ui::Image>();
+    doneFace.setSprite(engine::render::assets().sprite("ui/counter"));
+    doneFace.type = engine::ui::Image::Type::Sliced;
+    doneFace.takesTouches = false;
+    auto& doneText = widgets::addLabel(doneTag, "Text", "", t.caption);
+    widgets::stretch(doneText.object(), 24, 12, 24, 10);
+    widgets::fitWithin(doneText);
+    doneTag.setActive(false);
+    auto& check = task.root->add<TaskCheckButton>();
+    check.text = doneText;
+    check.shown = doneTag;
     auto map = hudButton(left, "Map", "hud/icon_map", bottomLeft, {edge, edge}, actions.openJumpMenu, 136);
     h.mapButton = map.root;
     // Down the left edge, under the task's place.

@@ -1,5 +1,7 @@
 #include "scenes/settings.h"
 
+#include "scenes/account_panel.h"
+
 #include "engine/app/host.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -40,6 +42,7 @@ public:
     Ref<ui::Slider> music, effects;
     std::vector<widgets::PillButton> languageButtons;
     Ref<shell::LocalizationManager> translator; ///< the one whose changes are followed
+    Ref<Object> account;                        ///< the account button, shown once it may open
 
     void refresh() {
         auto& store = engine::host().store();
@@ -48,6 +51,7 @@ public:
         if (auto* s = effects.tryGet())
             s->setValueWithoutNotify(store.getFloat("VolumeSFX", VolumeValue::VolumeSFX));
         markLanguage(shell::LocalizationManager::StoredLanguage());
+        if (auto* a = account.tryGet()) a->setActive(accountOpens());
     }
 
     void markLanguage(const std::string& code) {
@@ -87,7 +91,8 @@ Object& row(Object& content, const char* name, int index, const char* key) {
 
 } // namespace
 
-Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> effects, Ref<Object> hud) {
+Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> effects, Ref<Object> hud,
+                       std::function<void()> openAccount) {
     const auto& t = widgets::theme();
     auto& root = canvas.addChild("Settings");
     widgets::stretch(root, 0, 0, 0, 0);
@@ -155,7 +160,19 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
         {.text = "Выйти из игры", .look = widgets::PillLook::Paper, .icon = "hud/icon_quit", .width = 580});
     quit.root->name = "Quit";
     quit.root->tag = "Quit";
-    widgets::place(*quit.root, {0.5f, 0}, {0, 0}, quit.rect->sizeDelta);
+    widgets::place(*quit.root, {0.5f, 0}, {openAccount ? 160.0f : 0.0f, 0}, quit.rect->sizeDelta);
+    if (openAccount) {
+        auto account =
+            widgets::pillButton(body, {.text = "Аккаунт", .look = widgets::PillLook::Gold, .width = 300});
+        account.root->name = "Account";
+        widgets::place(*account.root, {0.5f, 0}, {160 - 290 - t.gap - 150, 0}, account.rect->sizeDelta);
+        account.label->object().add<shell::LocalizedText>("SettingsAccount");
+        account.button->onClick.add(*account.button, [self, openAccount] {
+            if (auto* o = self.tryGet()) o->setActive(false);
+            openAccount();
+        });
+        view.account = account.root;
+    }
     quit.label->object().add<shell::LocalizedText>("SettingsQuit");
     auto& closer = quit.root->add<CloseGame>();
     Ref<CloseGame> closerRef(closer);

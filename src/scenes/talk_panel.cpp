@@ -13,6 +13,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect.h"
 #include "items/item_tables.h"
+#include "scenes/hints.h"
 #include "shell/localized_text.h"
 #include "shell/missing_text_key.h"
 #include "shell/pool_object.h"
@@ -211,6 +212,9 @@ engine::Ref<TalkManager> buildTalkPanel(engine::Scene& scene, const TalkPanelOpt
     auto& manager = dialogue.add<TalkManager>();
     engine::Ref<TalkManager> self(manager);
     manager.itemTalks = options.itemTalks;
+    // The location's hint bubbles are built before its talk panel.
+    for (const auto& root : scene.roots)
+        if (root->name == hintCanvasName) manager.hints = *root;
     manager.greenImage = overlay;
 
     // 2 and 3: the next control and the speed-up control; a tap anywhere does either.

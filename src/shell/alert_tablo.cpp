@@ -103,7 +103,16 @@ engine::ui::Scrollbar& AlertTablo::bar() const { return achvePanel->child(2).get
 
 void AlertTablo::refreshPlaces() {
     startPos = placedNow(toastPanel());
-    startUp = startPos + engine::Vec3{0, popupRise, 0};
+    // Its place off the screen: 400 above its rest, or higher when that still leaves it in view, as
+    // it does over a toast that stands low.
+    float rise = popupRise;
+    auto* screen = object().find<engine::ui::Rect>();
+    auto* panel = achvePanel ? achvePanel->find<engine::ui::Rect>() : nullptr;
+    if (screen && panel) {
+        const float belowPivot = panel->worldRect().size.y * panel->pivot.y;
+        rise = std::max(rise, screen->worldRect().max().y - startPos.y + belowPivot);
+    }
+    startUp = startPos + engine::Vec3{0, rise, 0};
 }
 
 engine::Routine AlertTablo::popup() {

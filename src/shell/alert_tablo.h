@@ -28,7 +28,7 @@ class AlertTablo : public engine::Component {
 public:
     static constexpr float toastSeconds = 2.5f;
     static constexpr float longToastSeconds = 20;
-    static constexpr float popupRise = 400; ///< how far above its resting place the popup starts
+    static constexpr float popupRise = 400; ///< how far above its resting place the popup starts, at least
     /// The box the achievement icon is fitted into, keeping its shape.
     static constexpr float iconWidth = 280, iconHeight = 220;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
+#include "platform/clipboard.h"
 
 namespace {
 
@@ -61,8 +62,14 @@ void TextEnter::receiveKey(const std::string& name) {
         std::size_t end = line.size() - 1;
         while (end > 0 && continuation(line[end])) --end;
         line.erase(end);
+    } else if (name == "Paste") {
+        std::string pasted = platform::Clipboard::text();
+        line += pasted.substr(0, pasted.find_first_of("\r\n"));
     } else if (name == "Return") {
         closeKeyboard();
+    } else if (name == "Tab") {
+        closeKeyboard();
+        if (auto* n = next.tryGet(); n && n != this) n->OpenKeyboard();
     }
 }
 

@@ -3,6 +3,7 @@
 /// with an empty line, and while that keyboard is open the field shows exactly what has been typed;
 /// it keeps the last text when the keyboard closes. A password field shows a dot for each character,
 /// asks the device for hidden entry, and keeps the typed text itself (and never writes it to the log).
+/// On a desktop keyboard, Ctrl+V pastes the clipboard's first line and Tab moves on to the next field.
 
 #include "engine/input/text_receiver.h"
 #include "engine/scene/component.h"
@@ -27,6 +28,7 @@ public:
     /// Holds the field's content and shows it, masked when its `password` is set; found on the object
     /// or below it when not set. Typing goes through this component, so the field itself takes none.
     engine::Ref<engine::ui::TextField> text;
+    engine::Ref<TextEnter> next;            ///< where Tab moves the keyboard on to, if anywhere
     bool isKeyboardOpen = false;            ///< this field's device keyboard is open and mirrored
     std::optional<DeviceKeyboard> keyboard; ///< the device keyboard this field opened, if any
 

@@ -6,6 +6,7 @@
 #include "items/universal_product.h"
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "seasons/season_card_manager.h"
 #include "story/talk_manager.h"
 
 #include <algorithm>
@@ -47,11 +48,18 @@ void SpeechCharacter::onTap(const engine::Touch&) {
 
 void SpeechCharacter::LetsSpeech(const std::string& nameCharacter) {
     auto* card = find<UniversalProduct>();
+    if (!card) return;
+    if (nameCharacter == "Card") {
+        if (auto* season = SeasonCardManager.tryGet()) {
+            auto* face = card->faviImagel.tryGet();
+            auto* picture = face ? face->find<engine::ui::Image>() : nullptr;
+            season->Open(picture ? picture->sprite() : nullptr, card->Id);
+        }
+        return;
+    }
     // A card made before its scene's talk panel talks through the one that woke last.
     if (!talkManager) talkManager = TalkManager::talkManager;
-    if (!card || !talkManager) return;
-    // Season cards open the season's own card view, which this game has no talk for.
-    if (nameCharacter == "Card") return;
+    if (!talkManager) return;
     auto& restored = talkManager->buttons;
     for (auto& b : buttons) {
         auto* image = b.tryGet();

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TalkManager;
+class SeasonCardManager;
 
 /// SpeechCharacter: the component that turns taps on a visitor into talks.
 class SpeechCharacter : public engine::Component {
@@ -28,6 +29,8 @@ public:
     bool IsItem = false;                       ///< on a store card rather than a visitor
     std::vector<engine::Ref<engine::ui::Image>> buttons; ///< untouchable while an item talk runs
     engine::Ref<TalkManager> talkManager;                ///< the store's, for item talks
+    /// The season item's large card, which a season card's talk control opens.
+    engine::Ref<::SeasonCardManager> SeasonCardManager;
 
     static engine::Ref<engine::Object> GetCharacterTalkActive() { return CharacterTalkActive; }
 
@@ -37,7 +40,8 @@ public:
 
     /// Whether the visitor is shown in an outfit (a child other than its reminder is shown).
     bool CheckAllSkins() const;
-    /// An item card's talk control: `nameCharacter` talks about the card's item.
+    /// An item card's talk control: `nameCharacter` talks about the card's item; "Card" opens the
+    /// season item's large card instead.
     void LetsSpeech(const std::string& nameCharacter);
 };
 

@@ -91,13 +91,20 @@ void TalkManager::awake() {
 
 void TalkManager::ReloadFrogs() {
     if (greenImage) startColor = greenImage->color;
+    InitializeLimets();
+    CheckHowMatcjDialogRadey();
+}
+
+void TalkManager::InitializeLimets() {
     talksLimets.clear();
+    for (const auto& c : cast)
+        if (c.limit > 0) talksLimets[c.visitor] = c.limit;
+}
+
+void TalkManager::CheckHowMatcjDialogRadey() {
     talksNumber.clear();
-    for (const auto& c : cast) {
-        if (c.limit == 0) continue;
-        talksLimets[c.visitor] = c.limit;
-        talksNumber[c.visitor] = storedInt(std::string(c.visitor) + "HowMatchDone", 0);
-    }
+    for (const auto& [visitor, limit] : talksLimets)
+        talksNumber[visitor] = storedInt(visitor + "HowMatchDone", 0);
     arlist.clear();
     auto consider = [this](int n) {
         std::string v = "Ch" + std::to_string(n);
@@ -170,6 +177,10 @@ void TalkManager::openTalk() {
     if (Stat::panels) Stat::panels->setActive(false);
     if (greenImage) greenImage->object().setActive(true);
     if (nextButton) nextButton->setActive(true);
+    if (auto* bubbles = hints.tryGet(); bubbles && bubbles->activeSelf()) {
+        bubbles->setActive(false);
+        hidHints_ = true;
+    }
 }
 
 void TalkManager::StartTalk(engine::Object& visitor, bool chapter) {
@@ -454,6 +465,8 @@ void TalkManager::hidePanels() {
     cancelInvoke(&TalkManager::Printing);
     countStrng = 0;
     if (Stat::panels) Stat::panels->setActive(true);
+    if (auto* bubbles = hints.tryGet(); bubbles && hidHints_) bubbles->setActive(true);
+    hidHints_ = false;
     if (nextButton) nextButton->setActive(false);
     if (nextSpeed) nextSpeed->setActive(false);
     characterBubble().setActive(false);
@@ -541,12 +554,14 @@ void TalkManager::slide(engine::Object& panel, bool in, std::string reopenFor) {
     if (found != slides_.end()) stop(found->second);
     engine::Ref<engine::Object> ref(panel);
     if (in)
-        slides_[&panel] = run(slideIn(ref, slideBy));
+        slides_[&panel] = run(AnimationOn(ref, slideBy));
+    else if (reopenFor.empty())
+        slides_[&panel] = run(AnimationOff(ref, -slideBy));
     else
-        slides_[&panel] = run(slideOut(ref, -slideBy, std::move(reopenFor)));
+        slides_[&panel] = run(AnimationOff1(ref, -slideBy, std::move(reopenFor)));
 }
 
-engine::Routine TalkManager::slideIn(engine::Ref<engine::Object> panel, float dy) {
+engine::Routine TalkManager::AnimationOn(engine::Ref<engine::Object> panel, float dy) {
     panel->setActive(true);
     auto& rect = engine::ui::Rect::of(*panel);
     rect.anchoredPosition.y = -dy;
@@ -557,7 +572,7 @@ engine::Routine TalkManager::slideIn(engine::Ref<engine::Object> panel, float dy
     rect.anchoredPosition.y = 0;
 }
 
-engine::Routine TalkManager::slideOut(engine::Ref<engine::Object> panel, float dy, std::string reopenFor) {
+engine::Routine TalkManager::AnimationOff(engine::Ref<engine::Object> panel, float dy) {
     auto& rect = engine::ui::Rect::of(*panel);
     const float target = rect.anchoredPosition.y + dy;
     for (float t = 0; t < 1; t += 2.5f * engine::time().deltaTime) {
@@ -566,10 +581,13 @@ engine::Routine TalkManager::slideOut(engine::Ref<engine::Object> panel, float d
     }
     rect.anchoredPosition.y = 0;
     panel->setActive(false);
-    if (!reopenFor.empty()) {
-        // This slide is over: the new remark's slide must not stop it from inside.
-        slides_.erase(panel.tryGet());
-        replicaOpened = false;
-        StartReplica(reopenFor);
-    }
+}
+
+engine::Routine TalkManager::AnimationOff1(engine::Ref<engine::Object> panel, float dy,
+                                           std::string visitorId) {
+    co_await AnimationOff(panel, dy);
+    // This slide is over: the new remark's slide must not stop it from inside.
+    slides_.erase(panel.tryGet());
+    replicaOpened = false;
+    StartReplica(visitorId);
 }

@@ -50,6 +50,9 @@ public:
     engine::Ref<engine::ui::Label> awordText;            ///< says what the award is
     /// Item talks step with `NN` instead of `Next` (the store's panel).
     bool itemTalks = false;
+    /// The scene's hint bubbles: put away while a chapter or item talk is open, so that no hint
+    /// shows through the dimmed panel or moves on under it.
+    engine::Ref<engine::Object> hints;
 
     // ---- state ---------------------------------------------------------------------------------------
     int count = 0;            ///< the next line of the current talk
@@ -88,7 +91,13 @@ public:
     static const std::vector<ItemAward>& itemAwards();
 
     void awake() override;
+    /// Records the overlay's colour, then builds the chapter tables and the day's draw.
     void ReloadFrogs();
+    /// The chapter limit of every visitor who tells chapters.
+    void InitializeLimets();
+    /// Reads how far each visitor has told, gathers those with chapters left and, on a new play day,
+    /// draws who has one due.
+    void CheckHowMatcjDialogRadey();
 
     // ---- talks ---------------------------------------------------------------------------------------
     /// A tap on `visitor`: its due chapter when `chapter`, else a remark.
@@ -139,10 +148,14 @@ private:
     engine::Object& characterBubble() const;
     engine::Object& heroineBubble() const;
 
-    engine::Routine slideIn(engine::Ref<engine::Object> panel, float dy);
-    engine::Routine slideOut(engine::Ref<engine::Object> panel, float dy, std::string reopenFor);
+    /// Slides a panel in by `dy` from its place, shown; out by `dy`, then hidden and put back; and out,
+    /// then a new remark of `visitorId`.
+    engine::Routine AnimationOn(engine::Ref<engine::Object> panel, float dy);
+    engine::Routine AnimationOff(engine::Ref<engine::Object> panel, float dy);
+    engine::Routine AnimationOff1(engine::Ref<engine::Object> panel, float dy, std::string visitorId);
     void slide(engine::Object& panel, bool in, std::string reopenFor = {});
 
     std::map<const engine::Object*, engine::RoutineId> slides_;
     std::vector<engine::Ref<engine::Object>> silenced_;
+    bool hidHints_ = false;
 };

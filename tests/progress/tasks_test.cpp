@@ -531,18 +531,23 @@ TEST_F(TaskCardTest, TheOpenButtonReadsAsTheClosingTextOnlyAfterTheLastTask) {
     auto& button = card.root->parent()->addChild("TasksButton");
     auto& label = button.add<engine::ui::Label>();
     label.text = "Tasks";
+    auto& tag = button.addChild("AllDone");
+    tag.setActive(false);
     auto& check = button.add<TaskCheckButton>();
     check.text = label;
+    check.shown = tag;
     for (int count : {0, 89, 91}) {
         store().setInt("TaskCount", count);
         button.setActive(false);
         button.setActive(true);
         EXPECT_EQ(label.text, "Tasks") << count;
+        EXPECT_FALSE(tag.activeSelf()) << count;
     }
     store().setInt("TaskCount", 90);
     button.setActive(false);
     button.setActive(true);
     EXPECT_EQ(label.text, "Tavi has done all ninety tasks. Thank you for playing!");
+    EXPECT_TRUE(tag.activeSelf());
 }
 
 TEST_F(TaskCardTest, EveryTextFitsItsPlaceInEveryLanguage) {

@@ -197,3 +197,27 @@ TEST_F(ShellKeyboard, APasswordFieldAsksForHiddenEntryAndShowsDots) {
     EXPECT_FALSE(in.textInputActive());
     EXPECT_FALSE(secret->isKeyboardOpen);
 }
+
+TEST_F(ShellKeyboard, CtrlVPastesOneLineAndTabMovesToTheNextField) {
+    auto& in = input();
+    name->next = secret;
+    platform::Clipboard::setText("tavi@pond\nsecond line");
+    name->Open();
+    in.text("x");
+    in.key("Left Ctrl", true);
+    in.key("V", true);
+    in.key("V", false);
+    in.key("Left Ctrl", false);
+    in.key("V", true); // without Ctrl, a V is only a key
+    in.key("V", false);
+    in.key("Tab", true);
+    in.key("Tab", false);
+    game.frames();
+    EXPECT_EQ(name->GetText(), "xtavi@pond");
+    EXPECT_TRUE(secret->isKeyboardOpen);
+    EXPECT_TRUE(in.textInputHidden());
+    in.text("pw");
+    game.frames();
+    EXPECT_EQ(secret->GetText(), "pw");
+    EXPECT_EQ(name->GetText(), "xtavi@pond");
+}

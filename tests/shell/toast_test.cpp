@@ -193,6 +193,24 @@ TEST_F(ShellToast, ThePopupKeepsToTheToastPanelWhenTheWindowChanges) {
     EXPECT_NEAR(popupPlace().y, toastPlace().y, 0.01f);
 }
 
+TEST_F(ShellToast, APopupRestingLowStartsAndEndsWhollyAboveTheScreen) {
+    // The toast stands at the bottom: 400 units above it is still on the screen.
+    auto& place = ui::Rect::of(*toast);
+    place.anchorMin = place.anchorMax = {0.5f, 0};
+    place.anchoredPosition = {0, 100};
+    auto offScreen = [this] {
+        float top = board->object().get<ui::Rect>().worldRect().max().y;
+        return ui::Rect::of(*popup).worldRect().min.y >= top - 0.01f;
+    };
+    board->AchiveAnimation(spriteOf(70, 55), 1, 2);
+    EXPECT_TRUE(offScreen());
+    until(1.0f);
+    EXPECT_NEAR(popupPlace().y, 100, 0.01f);
+    until(5.2f);
+    EXPECT_TRUE(offScreen());
+    EXPECT_TRUE(popup->activeSelf());
+}
+
 TEST_F(ShellToast, TheRateButtonOpensThisPlatformsStorePageFromTheSettings) {
     EXPECT_EQ(ReviewGoogle::storePage(), ""); // no settings: nothing to open
     game.writeData("store_pages.json",

@@ -1,15 +1,19 @@
 // The hints of the first days: a bubble's series (one message per time or per tap, the ring, the end
 // for good, the days after which it never shows, a text that cannot be read), the marks that follow
-// it, the slides of a first visit and a help button's first opening.
+// it, the slides of a first visit with the lock under them, and a help button's first opening.
 #include "../shell/shell_fixture.h"
 #include "engine/app/host.h"
+#include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "platform/store.h"
+#include "shell/closer_all_colider.h"
 #include "shell/localization_manager.h"
 #include "shell/pool_object.h"
+#include "shell/stat.h"
 #include "story/check_firs_tutor.h"
+#include "story/close_open_tutor.h"
 #include "story/exclamation_message.h"
 #include "story/exclamation_point.h"
 #include "story/first_tutor_on_location.h"
@@ -207,6 +211,53 @@ TEST_F(Slides, AFirstVisitShowsEachSlideWithTheMenusAwayThenNeverAgain) {
     open();
     EXPECT_FALSE(shown[0]->activeSelf());
     EXPECT_TRUE(hudShown());
+}
+
+TEST(TutorialLock, AShownOverlayLocksTheHudAndEveryTaggedControlUntilItHides) {
+    ShellHost game;
+    std::vector<engine::ui::Button*> locked, free;
+    engine::BoxCollider* listed = nullptr;
+    Object* overlay = nullptr;
+    game.show([&](Scene& s) {
+        // The HUD's places by index: 0/2 the map, 1/0 and 1/1 places with their button on a child,
+        // 3 the eye; 0/0 and 1/2 stay usable.
+        auto& hud = s.create("HUD");
+        Stat::panels = hud;
+        auto& left = hud.addChild("Left");
+        free.push_back(&left.addChild("Coins").add<engine::ui::Button>());
+        left.addChild("Tasks");
+        locked.push_back(&left.addChild("Map").add<engine::ui::Button>());
+        auto& right = hud.addChild("Right");
+        for (const char* place : {"Store", "Inventory"}) {
+            auto& p = right.addChild(place);
+            p.addChild("Held").setActive(false);
+            locked.push_back(&p.addChild("Button").add<engine::ui::Button>());
+        }
+        free.push_back(&right.addChild("Settings").add<engine::ui::Button>());
+        hud.addChild("Later");
+        locked.push_back(&hud.addChild("Hide").add<engine::ui::Button>());
+        auto& tagged = s.create("Sign");
+        tagged.tag = CloserAllColider::buttonTag;
+        locked.push_back(&tagged.add<engine::ui::Button>());
+        listed = &s.create("Door").add<engine::BoxCollider>();
+        overlay = &s.create("Overlay");
+        overlay->setActive(false);
+        overlay->add<CloseOpenTutor>().colliders.emplace_back(*listed);
+    });
+    auto enabled = [](const std::vector<engine::ui::Button*>& buttons) {
+        std::vector<bool> on;
+        for (auto* b : buttons) on.push_back(b->enabled());
+        return on;
+    };
+    const std::vector<bool> none(locked.size(), false), all(locked.size(), true);
+    overlay->setActive(true);
+    EXPECT_EQ(enabled(locked), none);
+    EXPECT_FALSE(listed->enabled());
+    EXPECT_EQ(enabled(free), std::vector<bool>(free.size(), true));
+    overlay->setActive(false);
+    EXPECT_EQ(enabled(locked), all);
+    EXPECT_TRUE(listed->enabled());
+    Stat::panels = {};
 }
 
 TEST(HelpButton, OpensItselfOnceWithEverythingLockedAndItsCloseUnlocks) {

@@ -12,6 +12,7 @@
 #include "items/item_list.h"
 #include "platform/clock.h"
 #include "platform/store.h"
+#include "scenes/hints.h"
 #include "scenes/talk_panel.h"
 #include "shell/localization_manager.h"
 #include "story/speech_character.h"
@@ -39,6 +40,7 @@ struct Talks {
     TalkManager* manager = nullptr;
     Object* dialogue = nullptr;
     std::map<std::string, Object*> visitors;
+    Object* hints = nullptr;
 
     explicit Talks(const std::string& language = "en_US", std::pair<int, int> window = {1440, 1080},
                    const std::function<void(platform::Store&)>& before = {}) {
@@ -55,6 +57,7 @@ struct Talks {
             auto& view = s.create("View");
             for (const char* id : {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch14", "Ch16"})
                 visitors[id] = &view.addChild(id);
+            hints = &scenes::hintCanvas(s);
             manager = scenes::buildTalkPanel(s).tryGet();
         });
         game.frames(2);
@@ -263,6 +266,28 @@ TEST(StoryTalks, ARemarkGivesWayToATalkWithoutBlankingIt) {
     EXPECT_FALSE(talks.visitorLine().text.empty()) << "the talk's line is still there";
     EXPECT_TRUE(talks.nextShown());
     EXPECT_EQ(talks.manager->countStrng, 0);
+}
+
+TEST(StoryTalks, TheHintsStepAsideWhileATalkIsOpenAndNotForARemark) {
+    Talks talks;
+    talks.manager->StartTalk(*talks.visitors["Ch3"], false);
+    talks.game.frames(4, 0.05f);
+    EXPECT_TRUE(talks.hints->activeSelf()) << "a remark leaves them be";
+    talks.store.setInt("Ch2HowMatchDone", 1);
+    talks.manager->StartTalk(*talks.visitors["Ch2"], true);
+    EXPECT_FALSE(talks.hints->activeSelf());
+    for (int n = 0; n < 12 && talks.manager->open(); ++n) {
+        talks.typeOut();
+        talks.manager->step();
+    }
+    ASSERT_FALSE(talks.manager->open());
+    EXPECT_TRUE(talks.hints->activeSelf()) << "back once the chapter is over";
+
+    talks.manager->itemTalks = true;
+    talks.manager->StartTalk("Ch10,1690");
+    EXPECT_FALSE(talks.hints->activeSelf());
+    talks.manager->CC();
+    EXPECT_TRUE(talks.hints->activeSelf());
 }
 
 TEST(StoryTalks, ATappedVisitorWithARemarkOpenSaysSomethingNew) {

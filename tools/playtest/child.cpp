@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "platform/clock.h"
+#include "platform/http.h"
 #include "platform/service_address.h"
 #include "platform/store.h"
 
@@ -26,9 +27,11 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 using nlohmann::json;
@@ -87,6 +90,7 @@ public:
     explicit Session(const Options& options) {
         // Offline unless a service is named: the environment does not reach a script.
         platform::setServiceBase(options.service);
+        live_ = !options.service.empty();
         engine::HostOptions h;
         h.home = options.home;
         h.width = options.width;
@@ -293,6 +297,10 @@ private:
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             host_->frame(frameTime);
+            // A live service answers in real time: while it is asked something, frames keep its pace
+            // rather than outrunning it.
+            if (live_ && host_->http().running() > 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
             // The day's clock moves with the frames, as fast as they run.
             platform::clock().advance(platform::ticks::perSecond / 60);
         }
@@ -425,6 +433,7 @@ private:
     }
 
     std::unique_ptr<engine::Host> host_;
+    bool live_ = false; ///< a service is named: its answers take real time
 };
 
 void answer(FILE* out, const json& a) {

@@ -88,8 +88,11 @@ void Input::deliver(const Event& e) {
         if (e.down) {
             if (!held_.count(k)) down_.insert(k);
             held_.insert(k);
+            bool ctrl = held_.count("left ctrl") || held_.count("right ctrl");
             std::string edit = k == "backspace"                       ? "Backspace"
                                : k == "return" || k == "keypad enter" ? "Return"
+                               : k == "tab"                           ? "Tab"
+                               : k == "v" && ctrl                     ? "Paste"
                                                                       : "";
             if (!edit.empty() && textOwner_ && textReceiver_)
                 world().guarded("text key", textOwner_.get(), [&] { textReceiver_->receiveKey(edit); });

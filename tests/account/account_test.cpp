@@ -1,0 +1,380 @@
+// Accounts against a stand-in service: the warnings of refused requests, the cloud copy's table,
+// device ownership across two devices, and where tokens and passwords may (not) end up.
+#include "account/stand_in_service.h"
+
+#include "account/auth_manager.h"
+#include "account/registration_upgrade.h"
+#include "account/save_data_to_cloud.h"
+#include "engine/app/host.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text_field.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/network_time.h"
+#include "platform/service_address.h"
+#include "platform/sign_in.h"
+#include "platform/store.h"
+#include "seasons/last_season_table.h"
+#include "shell/text_enter.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using account_testing::StandInService;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// One device: a headless game on a home folder that outlives it, so that it can start again.
+struct Device {
+    fs::path home;
+    std::unique_ptr<engine::Host> host;
+    engine::Ref<AuthManager> auth;
+    std::map<std::string, engine::Ref<TextEnter>> fields;
+
+    explicit Device(fs::path folder, platform::Ticks clock = platform::clock().nowLocal())
+        : home(std::move(folder)) {
+        engine::HostOptions o;
+        o.home = home;
+        o.data = fs::path(FT_BUILD_DIR) / "data";
+        o.headless = true;
+        o.seed = 1;
+        o.clock = clock;
+        host = std::make_unique<engine::Host>(o);
+    }
+    ~Device() {
+        host.reset();
+        platform::Files::setDataFolder({});
+        platform::Files::setPersistentFolder({});
+    }
+    platform::Store& store() { return host->store(); }
+
+    /// Loads a scene holding the account's manager and its fields.
+    void start() {
+        static std::atomic<int> n{0};
+        std::string name = "Account" + std::to_string(n++);
+        host->world().addScene(name, [this](engine::Scene& s) {
+            auto& holder = s.create("Services");
+            for (const char* f :
+                 {"loginEmail", "loginPassword", "name", "email", "password", "verify", "reset"}) {
+                auto& o = s.create(f);
+                o.add<engine::ui::TextField>().password = std::string(f).find("assword") != std::string::npos;
+                fields[f] = o.add<TextEnter>();
+            }
+            auto& a = holder.add<AuthManager>();
+            a.emailLoginField = fields["loginEmail"];
+            a.passwordLoginField = fields["loginPassword"];
+            a.usernameRegisterField = fields["name"];
+            a.emailRegisterField = fields["email"];
+            a.passwordRegisterField = fields["password"];
+            a.passwordRegisterVerifyField = fields["verify"];
+            a.ResetPasswordEmail = fields["reset"];
+            auto& notice = s.create("Notice");
+            notice.setActive(false);
+            a.forgot = notice;
+            auth = a;
+        });
+        host->world().loadNow(name);
+        host->frame(1.0f / 60);
+        // Online, the services are up once the connectivity test has passed.
+        if (!platform::serviceBase().empty()) runUntil([this] { return auth->auth != nullptr; });
+    }
+    /// Runs frames for a fifth of a second.
+    void settle() const {
+        auto end = std::chrono::steady_clock::now() + 200ms;
+        runUntil([end] { return std::chrono::steady_clock::now() > end; });
+    }
+    void type(const std::string& field, const std::string& text) { fields[field]->SetText(text); }
+
+    /// Runs frames (with the web turned as the main loop does) until `done` holds or 5 s pass.
+    bool runUntil(const std::function<bool()>& done) const {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            host->frame(1.0f / 60);
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+};
+
+struct AccountTest : ::testing::Test {
+    StandInService service;
+    fs::path root = fs::temp_directory_path() / ("ft-account-" + std::to_string(::getpid()));
+
+    void SetUp() override {
+        fs::remove_all(root);
+        platform::setServiceBase(service.base());
+    }
+    void TearDown() override {
+        platform::setServiceBase("");
+        AuthManager::setInfo = false;
+        fs::remove_all(root);
+    }
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(AccountWarnings, EachRefusalHasItsText) {
+    struct Case {
+        int code;
+        const char* login;
+        const char* registration;
+    };
+    const Case cases[] = {
+        {8, "AccountLoginFailed", "AccountEmailInUse"},
+        {11, "AccountInvalidEmail", "AccountRegisterFailed"},
+        {12, "AccountWrongPassword", "AccountRegisterFailed"},
+        {14, "AccountNotFound", "AccountRegisterFailed"},
+        {23, "AccountLoginFailed", "AccountWeakPassword"},
+        {37, "AccountMissingEmail", "AccountMissingEmail"},
+        {38, "AccountMissingPassword", "AccountMissingPassword"},
+        {0, "AccountLoginFailed", "AccountRegisterFailed"}, // offline, garbage: no code
+        {1, "AccountLoginFailed", "AccountRegisterFailed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(AuthManager::loginWarning(c.code), c.login) << c.code;
+        EXPECT_STREQ(AuthManager::registerWarning(c.code), c.registration) << c.code;
+    }
+}
+
+TEST(NetworkTime, ReadsTheDateHeaderAndFailsToTheZeroTime) {
+    EXPECT_EQ(platform::parseHttpDate("Tue, 18 Mar 2025 09:41:07 GMT"),
+              platform::fromCivil(2025, 3, 18, 9, 41, 7));
+    for (const char* bad : {"", "18 Mar 2025 09:41:07", "Tue, 18 Foo 2025 09:41:07 GMT",
+                            "Tue, 31 Feb 2025 09:41:07 GMT", "Tue, 18 Mar 2025 09:41:07 GMT trailing"})
+        EXPECT_FALSE(platform::parseHttpDate(bad)) << bad;
+
+    StandInService service;
+    platform::setServiceBase(service.base());
+    EXPECT_EQ(platform::networkTimeUtc(), platform::fromCivil(2025, 3, 18, 9, 41, 7));
+    // A listener that never answers is given up on within the bound.
+    httplib::Server silent;
+    silent.Get("/time", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(1s); });
+    int port = silent.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { silent.listen_after_bind(); });
+    while (!silent.is_running()) std::this_thread::sleep_for(1ms);
+    platform::setServiceBase("http://127.0.0.1:" + std::to_string(port));
+    auto began = std::chrono::steady_clock::now();
+    EXPECT_FALSE(platform::networkTimeUtc(0.3));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 1s);
+    silent.stop();
+    t.join();
+    platform::setServiceBase("");
+    EXPECT_FALSE(platform::networkTimeUtc()); // offline
+}
+
+TEST_F(AccountTest, TheCloudCopyCarriesEveryFieldBothWays) {
+    Device d(root / "a");
+    auto fields = SaveDataToCloud::fields();
+
+    // An empty save uploads the defaults; the fish skin counts as taken, the first film is there.
+    auto empty = SaveDataToCloud::Document();
+    EXPECT_EQ(empty.size(), fields.size());
+    EXPECT_EQ(empty["FishSkin"], "1,");
+    EXPECT_EQ(empty["AllCocktail"], "0,1,2,3,4");
+    EXPECT_EQ(empty["FishSkinGeted"], 1);
+    EXPECT_EQ(empty["Ch16HowMatchDone"], 1);
+    EXPECT_EQ(empty["FilmBuyed0"], 0);
+    EXPECT_EQ(empty["Money"], 0);
+    EXPECT_EQ(empty["NameDevice"], "");
+    EXPECT_EQ(empty["TimeLastSave"], "2025-03-18 09:41:07"); // the service's time (this clock is UTC)
+    EXPECT_EQ(empty.count("FilmBuyed5"), 1u);
+
+    // Every key its own value, up and back down into a save that has forgotten them.
+    int n = 100;
+    for (const auto& f : fields) {
+        std::string key = SaveDataToCloud::keyOf(f);
+        if (f.type == CloudField::Type::Int)
+            d.store().setInt(key, n++);
+        else
+            d.store().setString(key, "text" + std::to_string(n++));
+    }
+    auto doc = SaveDataToCloud::Document();
+    EXPECT_EQ(doc["TaskStart"], 0);
+    EXPECT_EQ(doc["PointsSeasons"],
+              d.store().getInt("pointsSeasons" + std::to_string(LastSeasonTable::version())));
+    d.store().removeAll();
+
+    // With the switch off nothing is written; the compared fields are kept in the record.
+    AuthManager::setInfo = false;
+    auto record = SaveDataToCloud::FromDocument(doc);
+    EXPECT_FALSE(d.store().has("Money"));
+    EXPECT_EQ(record.money, doc["Money"]);
+    EXPECT_EQ(record.iddevice, doc["NameDevice"]);
+    EXPECT_EQ(record.allindexofbuyedproduct, doc["AllIndexOfBuyedProduct"]);
+
+    AuthManager::setInfo = true;
+    doc["Unknown"] = 5;
+    doc["Money"] = "not a number"; // a field of the wrong type is left out
+    SaveDataToCloud::FromDocument(doc);
+    for (const auto& f : fields) {
+        std::string key = SaveDataToCloud::keyOf(f), field = f.field;
+        if (field == "Money") {
+            EXPECT_FALSE(d.store().has(key));
+        } else if (field == "TaskStart") {
+            EXPECT_EQ(d.store().getInt(key, -1), 0);
+        } else if (f.type == CloudField::Type::Int) {
+            EXPECT_EQ(d.store().getInt(key, -1), doc[field].get<int>()) << field;
+        } else {
+            EXPECT_EQ(d.store().getString(key), doc[field].get<std::string>()) << field;
+        }
+    }
+    EXPECT_FALSE(d.store().has("Unknown"));
+}
+
+TEST_F(AccountTest, OneDeviceOwnsTheCopyAndAnotherTakesItOver) {
+    const std::string mail = "tavi@pond.example", password = "lily-pad-42";
+    std::vector<std::string> lines;
+    auto hook = platform::onLogLine([&](platform::LogLevel, std::string_view l) { lines.emplace_back(l); });
+
+    // Device A registers with its coins and rooms; that writes the first copy, owned by A.
+    std::string userId;
+    {
+        Device a(root / "a");
+        a.store().setString("ID_Device", "device-a");
+        a.store().setInt("Money", 4321);
+        a.store().setString("indToAdder", "I100I180");
+        a.start();
+        a.type("name", "Tavi");
+        a.type("email", mail);
+        a.type("password", password);
+        a.type("verify", password);
+        a.auth->RegisterButton();
+        ASSERT_TRUE(a.runUntil([&] { return !service.document(service.userIdOf(mail)).is_null(); }));
+        userId = service.userIdOf(mail);
+        EXPECT_EQ(service.document(userId)["NameDevice"], "device-a");
+        EXPECT_EQ(service.document(userId)["Money"], 4321);
+        EXPECT_EQ(a.store().getString("_email"), mail);
+        EXPECT_EQ(a.store().getString("_username"), "Tavi");
+
+        // The tokens are the owner's alone, and neither they nor the password reach the store.
+        fs::path session = a.home / "account" / "session.json";
+        struct stat st {};
+        ASSERT_EQ(::stat(session.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        auto kept = nlohmann::json::parse(readFile(session));
+        a.store().flush();
+        std::string save = readFile(a.home / "save.db");
+        EXPECT_EQ(save.find(kept["token"].get<std::string>()), std::string::npos);
+        EXPECT_EQ(save.find(kept["refresh_token"].get<std::string>()), std::string::npos);
+        EXPECT_EQ(save.find(password), std::string::npos);
+        EXPECT_EQ(readFile(session).find(password), std::string::npos);
+    }
+
+    // Device B: a wrong password first, then the right one, which brings A's state over.
+    {
+        Device b(root / "b");
+        b.store().setString("ID_Device", "device-b");
+        b.store().setInt("Money", 7);
+        b.start();
+        b.type("loginEmail", mail);
+        b.type("loginPassword", "not-it");
+        b.auth->LoginButton();
+        ASSERT_TRUE(
+            b.runUntil([&] { return lines.back().find("Failed to register task") != std::string::npos; }));
+        EXPECT_TRUE(b.store().getString("_email").empty());
+
+        b.type("loginPassword", password);
+        b.auth->LoginButton();
+        ASSERT_TRUE(b.runUntil([&] { return service.document(userId)["NameDevice"] == "device-b"; }));
+        EXPECT_EQ(b.store().getInt("Money"), 4321);
+        EXPECT_EQ(b.store().getString("indToAdder"), "I100I180");
+        EXPECT_EQ(b.store().getString("ID_Device"), "device-b");
+        EXPECT_EQ(b.store().getString("_email"), mail);
+    }
+
+    // A day later A's due save finds B's id: A signs out and leaves the copy alone.
+    {
+        Device a(root / "a", platform::clock().nowLocal() + 26 * platform::ticks::perHour);
+        a.store().setInt("Money", 9999);
+        a.start();
+        ASSERT_TRUE(a.runUntil([&] { return a.store().getString("_email").empty(); }));
+        EXPECT_EQ(service.document(userId)["NameDevice"], "device-b");
+        EXPECT_EQ(service.document(userId)["Money"], 4321);
+        EXPECT_EQ(a.store().getInt("Money"), 9999);
+        EXPECT_FALSE(fs::exists(a.home / "account" / "session.json"));
+    }
+
+    for (const auto& l : lines) EXPECT_EQ(l.find(password), std::string::npos) << l;
+}
+
+TEST_F(AccountTest, AnAccountWithoutACopyGetsThisDevicesState) {
+    service.addUser("kit@pond.example", "reeds-and-rain");
+    Device d(root / "c");
+    d.store().setString("ID_Device", "device-c");
+    d.store().setInt("Money", 321);
+    d.start();
+    d.type("loginEmail", "kit@pond.example");
+    d.type("loginPassword", "reeds-and-rain");
+    d.auth->LoginButton();
+    std::string id = service.userIdOf("kit@pond.example");
+    ASSERT_TRUE(d.runUntil([&] { return !service.document(id).is_null(); }));
+    EXPECT_EQ(service.document(id)["NameDevice"], "device-c");
+    EXPECT_EQ(service.document(id)["Money"], 321);
+    EXPECT_EQ(d.store().getInt("NeedToBeSaved"), 0);
+}
+
+TEST_F(AccountTest, RegistrationFormIsCheckedFirstAndOfflineFailsCleanly) {
+    struct Upgrade : RegistrationUpgrade {
+        int calls = 0;
+        void UpgradeToFullRegistration(const std::string&, const std::string&) override { ++calls; }
+    } upgrade;
+    RegistrationUpgrade::current = &upgrade;
+    platform::setServiceBase(""); // offline: nothing is started, nothing waits
+    Device d(root / "d");
+    d.start();
+    d.auth->warningRegisterText = {};
+    d.type("email", "frog@pond.example");
+    d.type("password", "abcdef");
+    d.type("verify", "abcdeg");
+    d.auth->RegisterButton(); // no name
+    d.type("name", "Frog");
+    d.auth->RegisterButton(); // passwords differ
+    d.host->frame(1.0f / 60);
+    EXPECT_EQ(upgrade.calls, 0);
+    d.type("verify", "abcdef");
+    auto began = std::chrono::steady_clock::now();
+    d.auth->RegisterButton();
+    d.host->frame(1.0f / 60);
+    EXPECT_EQ(upgrade.calls, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 200ms);
+    EXPECT_TRUE(d.store().getString("_email").empty());
+    RegistrationUpgrade::current = nullptr;
+}
+
+TEST_F(AccountTest, TheResetNoticeStaysOnlyWhileTheMailIsOnItsWay) {
+    Device d(root / "e");
+    d.start();
+    auto shown = [&] { return d.auth->forgot->activeSelf(); };
+    d.auth->ForgetPass(); // no address: nothing
+    EXPECT_FALSE(shown());
+    d.type("reset", "kit@pond.example");
+    d.auth->ForgetPass();
+    EXPECT_TRUE(shown()); // at once
+    ASSERT_TRUE(d.runUntil([&] { return service.resets == 1; }));
+    d.settle(); // the answer arrives
+    EXPECT_TRUE(shown());
+
+    d.auth->forgot->setActive(false);
+    platform::setServiceBase("http://127.0.0.1:1"); // nobody there
+    d.auth->ForgetPass();
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(d.runUntil([&] { return !shown(); }));
+}
