@@ -24,8 +24,11 @@
 #include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -358,7 +361,9 @@ TEST_F(WebService, TheQueueFileIsReadBackCappedAndSetAsideWhenUnreadable) {
         auto aside = device.queueFile();
         aside += ".unreadable";
         EXPECT_EQ(fs::exists(aside), c.setAside) << c.file;
-        if (c.setAside) EXPECT_EQ(platform::Files::readText(aside), std::string(c.file));
+        if (c.setAside) {
+            EXPECT_EQ(platform::Files::readText(aside), std::string(c.file));
+        }
     }
 
     // At most 2000 wait, the oldest going first; the file is written as the events are sent.
@@ -531,6 +536,103 @@ TEST_F(WebService, AFetchCompletesOnlyWithSettingsAndNeverWithinTheCall) {
     device.run(1);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(platform::remoteConfig().getString("Permanent"), "page");
+}
+
+} // namespace
+
+namespace {
+
+/// The game's stand-in server from this build, run as its own process on a data folder of the test's.
+class RealServer {
+public:
+    RealServer(const fs::path& data, int port) {
+        fs::create_directories(data);
+        fs::path out = data / "address.txt";
+        fs::remove(out);
+        pid_ = fork();
+        if (pid_ == 0) {
+            std::freopen(out.c_str(), "w", stdout);
+            std::freopen((data / "server.log").c_str(), "a", stderr);
+            std::string p = std::to_string(port);
+            execl(binary().c_str(), "fernwick-server", "--port", p.c_str(), "--data", data.c_str(), nullptr);
+            _exit(127);
+        }
+        for (int i = 0; i < 300 && address.empty(); ++i) {
+            std::this_thread::sleep_for(10ms);
+            std::ifstream in(out);
+            std::string line;
+            if (std::getline(in, line) && line.rfind("listening on ", 0) == 0) address = line.substr(13);
+        }
+    }
+    ~RealServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    static fs::path binary() { return fs::path(FT_BUILD_DIR) / "fernwick-server"; }
+    int port() const { return std::stoi(address.substr(address.rfind(':') + 1)); }
+
+    std::string address;
+
+private:
+    pid_t pid_ = -1;
+};
+
+/// The events the server keeps, in order of arrival: type and id.
+std::vector<std::pair<std::string, std::string>> storedEvents(const fs::path& data) {
+    std::vector<std::pair<std::string, std::string>> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((data / "fernwick.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT type, id FROM events ORDER BY seq", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(WebService, AgainstTheRealServerTheIdIsGivenAndEventsSurviveARestartOfBoth) {
+    if (!fs::exists(RealServer::binary())) GTEST_SKIP() << "the server is not built";
+    fs::path data = root / "server";
+    fs::path home = root / "home";
+    std::string id;
+    int port = 0;
+    {
+        RealServer server(data, 0);
+        ASSERT_FALSE(server.address.empty());
+        port = server.port();
+        platform::setServiceBase(server.address);
+        Installation device(home);
+        device.start();
+        ASSERT_TRUE(device.runUntil([&] { return !device.store().getString("_userID").empty(); }));
+        RegistrationUpgrade::current->UpgradeToFullRegistration("kit@fern.example", "pond-lily-7");
+        device.run(1);
+        id = device.store().getString("_userID");
+        LoginTimeTracker::TrackDailyTask("task_1");
+        ASSERT_TRUE(device.runUntil([&] { return device.queueOnDisk() == json::array(); }, 8s));
+    }
+    {
+        // The server is down: the events wait in the file.
+        Installation device(home);
+        device.start();
+        LoginTimeTracker::TrackCloth("5");
+        LoginTimeTracker::TrackRewardDay("2");
+        device.run(6);
+        EXPECT_EQ(device.queueOnDisk().size(), 2u);
+    }
+    RealServer server(data, port);
+    ASSERT_FALSE(server.address.empty());
+    Installation device(home);
+    device.start();
+    ASSERT_TRUE(device.runUntil([&] { return device.queueOnDisk() == json::array(); }, 8s));
+    using Event = std::pair<std::string, std::string>;
+    EXPECT_EQ(storedEvents(data), (std::vector<Event>{{"dailytask", id}, {"cloth", id}, {"reward", id}}));
+    std::ifstream in(data / "fernwick.db", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes.find("pond-lily-7"), std::string::npos);
 }
 
 } // namespace
