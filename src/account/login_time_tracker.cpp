@@ -3,13 +3,17 @@
 #include "account/analytics_helper.h"
 #include "engine/app/host.h"
 #include "engine/scene/routine.h"
+#include "platform/log.h"
 #include "platform/store.h"
 #include "services/event_payload.h"
 #include "services/event_tracker.h"
 
 namespace {
 
+const platform::Log trackerLog{"LoginTimeTracker"};
+
 void record(const char* type, const char* field, nlohmann::ordered_json value) {
+    trackerLog.debug("{} {}", type, value.is_string() ? value.get<std::string>() : value.dump());
     if (!EventTracker::Instance) return;
     EventTracker::Instance->TrackEvent(type, events::withContext(field, std::move(value)));
 }
@@ -34,6 +38,7 @@ void LoginTimeTracker::TrackAd(const std::string& key) { record("ad", "ad", key)
 void LoginTimeTracker::TrackAdWatched(const std::string& key) { record("adwatched", "ad", key); }
 
 void LoginTimeTracker::TrackItems(const std::string& item) {
+    trackerLog.debug("items {}", item);
     if (!EventTracker::Instance) return;
     // The items event carries a shorter context of its own.
     nlohmann::ordered_json payload;
