@@ -540,6 +540,33 @@ TEST_F(WebService, AFetchCompletesOnlyWithSettingsAndNeverWithinTheCall) {
 
 } // namespace
 
+TEST_F(WebService, TheHeartbeatBeatsEveryTenSecondsInTheForegroundAndANewStretchStartsAfresh) {
+    Installation device(root);
+    device.store().setString("_userID", "inst-4");
+    device.host->clock().simulate(*platform::fromCivil(2026, 3, 18, 9, 0, 0));
+    device.start();
+    auto& tracker = EventTracker::Instance->object().add<LoginTimeTracker>();
+    device.host->frame(0.1f);
+    auto beats = [] {
+        std::vector<std::string> starts;
+        for (auto& e : EventTracker::Instance->eventQueue)
+            if (e["type"] == "heartbeat") starts.push_back(e["payload"]["session_start"]);
+        return starts;
+    };
+    device.run(25);
+    ASSERT_EQ(beats().size(), 3u); // at once, then at 10 s and 20 s
+    EXPECT_EQ(beats()[0], "2026-03-18T09:00:00.0000000Z");
+    tracker.onFocus(false);
+    device.run(30);
+    EXPECT_EQ(beats().size(), 3u);
+    device.host->clock().advance(60 * platform::ticks::perSecond);
+    tracker.onFocus(true);
+    tracker.onFocus(true); // a second gain does not restart the loop
+    device.run(5);
+    ASSERT_EQ(beats().size(), 4u);
+    EXPECT_EQ(beats()[3], "2026-03-18T09:01:00.0000000Z");
+}
+
 namespace {
 
 /// The game's stand-in server from this build, run as its own process on a data folder of the test's.
