@@ -6,10 +6,8 @@
 
 #include "engine/app/host.h"
 #include "engine/input/input.h"
-#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "placement/unload_images_inventar.h"
 #include "shell/switch_zone.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +26,7 @@ using bench::GameSession;
 constexpr double openLimitMs = 150;
 /// A frame while pictures come into view: within one frame at 60 a second, so that none stalls.
 constexpr double frameLimitMs = 1000.0 / 60;
-/// A frame of the inventory with everything owned, against one with the starter items, per card shown.
+/// A frame of the inventory with everything owned, against one with the starter items.
 constexpr double inventoryGrowthLimit = 1.2;
 /// The frames after the load that belong to opening: the components start and the first pictures
 /// are read, then the scene is drawn as it stays.
@@ -139,31 +137,13 @@ BENCHMARK(BM_EnterFurnishedLocation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The inventory cards shown in the open page's rows.
-int shownCards(GameSession& game) {
-    int shown = 0;
-    auto count = [&shown](auto& self, const engine::Object& o) -> void {
-        if (!o.activeSelf()) return;
-        if (o.find<UnloadImagesInventar>()) {
-            for (const auto& card : o.children()) shown += card->activeSelf() ? 1 : 0;
-            return;
-        }
-        for (const auto& child : o.children()) self(self, *child);
-    };
-    if (auto* inventory = game.host().world().find("InventarAdder")) count(count, *inventory);
-    return shown;
-}
-
 // A frame of the inventory scrolling down and up again on each location's page, with everything owned
 // against the starter items; the two are measured in turns so that a busy machine weighs on both
-// alike. A starter page shows fewer cards than the view holds, a full one fills it: the figure set
-// against the limit is the cost of a frame per card shown, so that owning more costs nothing beyond
-// the cards on the screen. It is the median over all pages; the whole frames' ratio and each page's
-// own ratio per card are counters.
+// alike. The figure is the median over all pages; each page's own ratio is a counter.
 void BM_InventoryScrollFrame(benchmark::State& state) {
     auto& game = GameSession::shared();
     constexpr int rounds = 2, framesPerPage = 120, pages = 5;
-    std::vector<double> starters, everything, startersPerCard, everythingPerCard;
+    std::vector<double> starters, everything;
     std::array<std::vector<double>, pages> pageStarters, pageEverything;
     for (auto _ : state) {
         auto t0 = bench::Clock::now();
@@ -183,10 +163,8 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
                     for (int i = 0; i < framesPerPage; ++i) {
                         scroll(game, i < framesPerPage / 2 ? -2.0f : 2.0f);
                         double us = game.frames(1) * 1000;
-                        double perCard = us / std::max(1, shownCards(game));
                         out.push_back(us);
-                        (full ? everythingPerCard : startersPerCard).push_back(perCard);
-                        pageOut.push_back(perCard);
+                        pageOut.push_back(us);
                     }
                 }
             }
@@ -200,15 +178,11 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
         state.counters[std::string("ratio_") + names[p]] = a > 0 ? b / a : 0;
     }
     double a = bench::median(starters), b = bench::median(everything);
+    double ratio = a > 0 ? b / a : 0;
     state.counters["starters_us"] = a;
     state.counters["everything_us"] = b;
-    state.counters["frame_ratio"] = a > 0 ? b / a : 0;
-    double ca = bench::median(startersPerCard), cb = bench::median(everythingPerCard);
-    double ratio = ca > 0 ? cb / ca : 0;
-    state.counters["starters_us_per_card"] = ca;
-    state.counters["everything_us_per_card"] = cb;
     state.counters["ratio"] = ratio;
-    countLimit(state, "inventory frame per card, everything / starters", ratio, inventoryGrowthLimit, "x");
+    countLimit(state, "inventory frame, everything / starters", ratio, inventoryGrowthLimit, "x");
 }
 BENCHMARK(BM_InventoryScrollFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

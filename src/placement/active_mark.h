@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-class ActiveMark : public engine::Component {
+class ActiveMark final : public engine::Component {
 public:
     bool active = false; ///< set when the card is filled; never cleared
 };

@@ -2,12 +2,30 @@
 
 #include "placement/active_mark.h"
 
+namespace {
+
+/// The height of `row` and of the band's limits in the space of the band's parent: the list's scroll
+/// offset and the row's place in it when the row is in the list's content beside the limits, and the
+/// world heights otherwise. Returns false when the row lies outside the band.
+bool inBand(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
+    const engine::Object* content = row.parent();
+    const engine::Object* view = up.parent();
+    if (content && view && content->parent() == view && down.parent() == view &&
+        content->localRotation == 0) {
+        const float y = content->localPosition.y + content->localScale.y * row.localPosition.y;
+        return down.localPosition.y < y && y < up.localPosition.y;
+    }
+    const float y = row.position().y;
+    return down.position().y < y && y < up.position().y;
+}
+
+} // namespace
+
 void UnloadImagesInventar::update() {
     if (!posUp || !posDown) return;
     auto& row = object();
-    const float y = row.position().y;
     const int shown = std::min(limit, row.childCount());
-    if (posDown->position().y < y && y < posUp->position().y) {
+    if (inBand(row, *posUp, *posDown)) {
         for (int i = 0; i < shown; ++i) {
             auto& card = row.child(i);
             auto* mark = card.find<ActiveMark>();

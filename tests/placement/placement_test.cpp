@@ -4,6 +4,7 @@
 #include "../shell/shell_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "items/universal_product.h"
+#include "placement/active_mark.h"
 #include "placement/add_play_buy.h"
 #include "placement/buy_animation.h"
 #include "placement/decoration_counter.h"
@@ -423,6 +424,64 @@ TEST_F(Placement, TheUncalledRowBuildersMakeHiddenBandedRowsAndCollectTheirCards
     InventarAdder::DestroyAllChildren(content);
     game.frames();
     EXPECT_EQ(content.childCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A row shows its filled cards while its height is inside the band and hides them outside; a row
+// with no filled card hides itself. The limits stand either beside the list's content (the row's
+// height is the scroll offset plus its place in the content) or anywhere else (world heights): the
+// two give the same answer for the same heights.
+TEST_F(Placement, ARowShowsItsFilledCardsOnlyInsideTheBand) {
+    struct Case {
+        const char* what;
+        float scroll; ///< the content's offset in the list; the row sits 100 below the content's origin
+        bool limitsBesideContent;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"in the band", 0, true, true},        {"in the band, world heights", 0, false, true},
+        {"scrolled above", 400, true, false},  {"scrolled above, world heights", 400, false, false},
+        {"scrolled below", -400, true, false}, {"scrolled below, world heights", -400, false, false},
+        {"scrolled back in", 150, true, true}, {"the content at half size", 260, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object *row = nullptr, *emptyRow = nullptr;
+        game.show([&](engine::Scene& s) {
+            auto& list = s.create("List");
+            list.localPosition = {0, 50, 0};
+            auto& limits = c.limitsBesideContent ? list : s.create("Limits");
+            if (!c.limitsBesideContent) limits.localPosition = list.localPosition;
+            limits.addChild("Up").localPosition = {0, 200, 0};
+            limits.addChild("Down").localPosition = {0, -200, 0};
+            auto& content = list.addChild("Content");
+            content.localPosition = {0, c.scroll, 0};
+            if (std::string_view(c.what) == "the content at half size") content.localScale = {0.5f, 0.5f, 1};
+            for (Object** made : {&row, &emptyRow}) {
+                auto& r = content.addChild("Row");
+                *made = &r;
+                r.localPosition = {0, -100, 0};
+                auto& cull = r.add<UnloadImagesInventar>();
+                cull.posUp = *limits.findChild("Up");
+                cull.posDown = *limits.findChild("Down");
+                cull.limit = 2;
+                for (int i = 0; i < 2; ++i) {
+                    auto& card = r.addChild("Card");
+                    card.add<ActiveMark>().active = made == &row && i == 0;
+                    card.setActive(!c.shown);
+                }
+            }
+        });
+        game.frames();
+        ASSERT_TRUE(row && emptyRow);
+        EXPECT_EQ(row->child(0).activeSelf(), c.shown) << "the filled card";
+        EXPECT_FALSE(row->child(1).activeSelf()) << "an empty card is never shown";
+        EXPECT_TRUE(row->activeSelf());
+        EXPECT_EQ(emptyRow->activeSelf(), !c.shown) << "an empty row in the band hides";
+    }
 }
 
 } // namespace

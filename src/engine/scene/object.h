@@ -167,7 +167,9 @@ T* Object::find() const {
         if constexpr (std::is_final_v<T>) {
             // Nothing derives from a final kind: its exact type says it, far more cheaply than a cast
             // that searches the class tree (the interface asks for its rectangles many times a frame).
-            if (typeid(*c) == typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
+            // The engine and the game link into one program, so each class has one type_info: its
+            // address says it, where comparing the two would compare the names of unlike types.
+            if (&typeid(*c) == &typeid(T) && !c->destroying_) return static_cast<T*>(c.get());
         } else if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) {
             return t;
         }

@@ -26,6 +26,9 @@ Rect& Rect::of(Object& o) {
 
 Vec2 Rect::size() const {
     if (object().find<Canvas>()) return canvasBox().size;
+    // Anchors at one point span nothing of the parent: the size is its own, and the parents above
+    // need not be asked (a laid-out list's rows and cards are such).
+    if (anchorMin == anchorMax) return sizeDelta;
     Vec2 parentSize = object().parent() ? boxOf(*object().parent()).size : Vec2{0, 0};
     return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
@@ -36,6 +39,10 @@ Vec2 Rect::sizeIn(const Box& parent) const {
 }
 
 void Rect::setSize(Vec2 s) {
+    if (anchorMin == anchorMax) {
+        sizeDelta = s;
+        return;
+    }
     Vec2 parentSize = object().parent() ? boxOf(*object().parent()).size : Vec2{0, 0};
     sizeDelta = s - (anchorMax - anchorMin) * parentSize;
 }
