@@ -41,7 +41,13 @@ void RemoteConfig::fetch(Http& http) {
                            r.error.empty() ? std::to_string(r.status) : r.error);
             return;
         }
-        complete(nlohmann::json::parse(r.body, nullptr, false));
+        // Only an answer that is a settings object completes a fetch: garbage keeps the last settings.
+        auto values = nlohmann::json::parse(r.body, nullptr, false);
+        if (!values.is_object()) {
+            configLog.info("remote settings not fetched: the answer is not a settings object");
+            return;
+        }
+        complete(values);
     });
 }
 

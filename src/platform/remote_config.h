@@ -2,7 +2,8 @@
 /// The remote settings service: a set of named values (news page, links, language packs, the update
 /// notice) that the studio can change without a new release. A fetch asks the configured source for
 /// them; the answer arrives on the main loop and every listener of `fetchCompleted` is told, whoever
-/// asked. With no source configured no fetch ever completes, so every value reads as its default.
+/// asked. Only a fetch that brings a settings object completes; a failed one or garbage is silent.
+/// With no source configured no fetch ever completes, so every value reads as its default.
 
 #include "engine/scene/signal.h"
 

@@ -2,6 +2,7 @@
 // this scene with the home as soon as it is made: the services and registries, the camera, the HUD,
 // the menus, the toast, the curtain and the sound.
 
+#include "account/login_time_tracker.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -22,9 +23,14 @@
 #include "scenes/settings.h"
 #include "scenes/task_card.h"
 #include "scenes/toast.h"
+#include "services/event_tracker.h"
+#include "services/geo_locator.h"
 #include "services/notifications/notification_permission.h"
 #include "services/notifications/notification_pusher.h"
 #include "services/play_add.h"
+#include "services/remote_config_manager.h"
+#include "services/server_config_manager.h"
+#include "services/verolan_register_manager.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_source_initialize.h"
 #include "shell/camera_follow.h"
@@ -81,6 +87,14 @@ void buildBootstrap(engine::Scene& scene) {
     services.add<shell::SaveSystem>();
     services.add<shell::CovertImageInUI>();
     services.add<shell::VibrationManager>();
+    // The hosted services' clients: remote settings, the web service's address, the installation's
+    // id, the event queue, the location and the event catalogue's heartbeat.
+    services.add<RemoteConfigManager>();
+    services.add<ServerConfigManager>();
+    services.add<VerolanRegisterManager>();
+    services.add<EventTracker>();
+    services.add<GeoLocator>();
+    services.add<LoginTimeTracker>();
     auto& translator = kept(scene, "LocalizationManager");
     translator.tag = shell::LocalizationManager::Tag;
     translator.add<shell::LocalizationManager>();

@@ -50,7 +50,7 @@ void RemoteConfigManager::FetchRemoteConfig() {
 void RemoteConfigManager::OnFetchCompleted() { run(ApplyRemoteSettingsInChunks()); }
 
 engine::Routine RemoteConfigManager::ApplyRemoteSettingsInChunks() {
-    configData.clear();
+    // The entries are overwritten in place, so every key stays readable while the copy runs.
     auto keys = platform::remoteConfig().keys();
     // A large configuration is copied over several frames, a tenth of it (at least one key) a frame.
     const std::size_t chunk = std::max<std::size_t>(1, keys.size() / 10);
@@ -59,6 +59,11 @@ engine::Routine RemoteConfigManager::ApplyRemoteSettingsInChunks() {
         configData[key] = platform::remoteConfig().valueJson(key, "{}");
         if (++copied % chunk == 0) co_await engine::nextFrame();
     }
+    // Then what the service no longer lists goes (as it stands now: a later fetch may have added keys).
+    auto listed = platform::remoteConfig().keys();
+    std::erase_if(configData, [&listed](const auto& entry) {
+        return std::find(listed.begin(), listed.end(), entry.first) == listed.end();
+    });
 }
 
 template <>

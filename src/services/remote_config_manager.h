@@ -1,8 +1,9 @@
 #pragma once
 /// RemoteConfigManager: the game-long copy of the remote settings, each kept as its JSON text and read
 /// by key with a type. It asks for a fetch when it starts and copies the settings again, a few keys a
-/// frame, after every completed fetch, whoever asked for it. Until then every lookup gives the type's
-/// default. One lives for the whole run: a later copy removes itself.
+/// frame, after every completed fetch, whoever asked for it; a copy overwrites the entries in place and
+/// at its end removes the keys the service no longer lists. Until the first copy every lookup gives the
+/// type's default. One lives for the whole run: a later copy removes itself.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

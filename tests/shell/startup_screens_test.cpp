@@ -135,7 +135,7 @@ TEST_F(ShellStartupScreens, AnalyticsStartsOnlyBehindItsGateAndReportsNothingOff
     EXPECT_FALSE(logged("analytics"));
     game.host->store().setInt(AnalyticsHelper::gateKey, 1);
     AnalyticsHelper::Init();
-    EXPECT_TRUE(logged("analytics service unavailable"));
+    EXPECT_TRUE(logged("analytics service not usable"));
     EXPECT_FALSE(AnalyticsHelper::isAnalyticsInitialized);
     EXPECT_FALSE(AnalyticsHelper::isInitializing);
 }

@@ -1,0 +1,129 @@
+#include "services/verolan_register_manager.h"
+
+#include "engine/app/host.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/world.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "services/server_config_manager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const platform::Log registerLog{"VerolanRegisterManager"};
+
+platform::Store& prefs() { return engine::host().store(); }
+
+/// The stored reply of a registration: its id and public number; none unless it gives an id.
+bool storeReply(const std::string& body) {
+    auto reply = nlohmann::json::parse(body, nullptr, false);
+    if (!reply.is_object() || !reply.contains("internal_id") || !reply["internal_id"].is_string() ||
+        reply["internal_id"].get<std::string>().empty())
+        return false;
+    prefs().setString("_userID", reply["internal_id"].get<std::string>());
+    prefs().setInt("public_uid", reply.contains("user_id") && reply["user_id"].is_number_integer()
+                                     ? reply["user_id"].get<std::int64_t>()
+                                     : 0);
+    return true;
+}
+
+std::string failure(const platform::Request& r) {
+    if (!r.error.empty()) return r.error;
+    if (r.status >= 400) return "status " + std::to_string(r.status);
+    return "the answer holds no id";
+}
+
+bool succeeded(const platform::Request& r) { return r.error.empty() && r.status > 0 && r.status < 400; }
+
+} // namespace
+
+std::string VerolanRegisterManager::requestBody(const std::string& email, const std::string& password,
+                                                const std::string& id) {
+    nlohmann::ordered_json body;
+    body["email"] = email;
+    body["password"] = password;
+    body["user_id"] = id;
+    return body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+}
+
+void VerolanRegisterManager::IsUserFresh() {
+    if (engine::hasHost() && prefs().getInt("analytics_version", -1) == -1)
+        prefs().setInt("analytics_version", ANALYTICS_VERSION);
+}
+
+void VerolanRegisterManager::awake() {
+    IsUserFresh();
+    if (Instance && Instance.get() != this) {
+        object().destroy();
+        return;
+    }
+    Instance = engine::Ref<VerolanRegisterManager>(this);
+    primary_ = true;
+    RegistrationUpgrade::current = this;
+    engine::Object* root = &object();
+    while (root->parent()) root = root->parent();
+    world().keep(*root);
+}
+
+void VerolanRegisterManager::start() {
+    if (!primary_ || !engine::hasHost()) return;
+    std::string id = prefs().getString("_userID", "");
+    if (!id.empty()) {
+        registerLog.debug("user id found: {}", id);
+        return;
+    }
+    registerLog.debug("no user id: registering this installation");
+    run(RegisterAnonymousRoutine());
+}
+
+void VerolanRegisterManager::onDestroy() {
+    if (RegistrationUpgrade::current == this) RegistrationUpgrade::current = nullptr;
+}
+
+engine::Routine VerolanRegisterManager::WaitUntilServerUrlReady() {
+    co_await engine::until([] { return !ServerConfigManager::readyUrl().empty(); });
+}
+
+void VerolanRegisterManager::UpgradeToFullRegistration(const std::string& email,
+                                                       const std::string& password) {
+    run(UpgradeUserRoutine(email, password));
+}
+
+engine::Routine VerolanRegisterManager::RegisterAnonymousRoutine() {
+    co_await WaitUntilServerUrlReady();
+    auto request =
+        engine::host().http().post(ServerConfigManager::readyUrl() + "/register_anonymous",
+                                   requestBody("", "", ""), {{"Content-Type", "application/json"}});
+    co_await request;
+    if (!succeeded(*request) || !storeReply(request->body)) {
+        registerLog.error("anonymous registration failed: {}", failure(*request));
+        co_return;
+    }
+    prefs().setInt("analytics_version", ANALYTICS_VERSION);
+    prefs().flush();
+    registerLog.info("this installation is registered");
+}
+
+engine::Routine VerolanRegisterManager::UpgradeUserRoutine(std::string email, std::string password) {
+    co_await WaitUntilServerUrlReady();
+    std::string id = prefs().getString("_userID", "");
+    if (id.empty()) {
+        registerLog.error("no user id to upgrade to an account");
+        co_return;
+    }
+    auto request =
+        engine::host().http().post(ServerConfigManager::readyUrl() + "/register",
+                                   requestBody(email, password, id), {{"Content-Type", "application/json"}});
+    // The password is not kept beyond the request.
+    std::fill(password.begin(), password.end(), '\0');
+    co_await request;
+    if (!succeeded(*request) || !storeReply(request->body)) {
+        registerLog.error("the upgrade to an account failed: {}", failure(*request));
+        co_return;
+    }
+    prefs().flush();
+    registerLog.info("this installation is upgraded to an account");
+}
