@@ -34,7 +34,6 @@
 #include "scenes/minigame_panels.h"
 #include "services/play_add.h"
 #include "shell/localized_text.h"
-#include "shell/pool_object.h"
 #include "shell/switch_zone.h"
 #include "widgets/kit.h"
 
@@ -51,6 +50,8 @@ using engine::Ref;
 using engine::Vec2;
 using engine::anim::Key;
 using engine::anim::Property;
+using shell::say;
+using shell::translate;
 
 constexpr const char* art = "minigames/blender/";
 std::string picture(const std::string& name) { return art + name; }
@@ -90,10 +91,6 @@ engine::audio::AudioSource& sound(Object& parent, const std::string& name, const
     s.setSound(clip);
     s.setPlayOnEnable(false);
     return s;
-}
-
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
 }
 
 /// A touch area the size of the sprite's picture.
@@ -310,14 +307,6 @@ YogurtResca& buildBar(Object& root) {
 }
 
 // ---- the canvas -----------------------------------------------------------------------------------
-
-std::string say(const std::string& key) {
-    try {
-        return PoolObject::localizedText.Text(key);
-    } catch (const std::exception&) {
-        return key;
-    }
-}
 
 /// A drink's slot: its cup, tinted to the drink, its name and a row of stars, in a column `width` wide.
 DrinkSlot drinkSlot(Object& parent, const std::string& name, float width, float cupSize, float starSize) {

@@ -53,6 +53,7 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
+using shell::translate;
 
 constexpr const char* art = "minigames/pots/";
 
@@ -106,19 +107,6 @@ Object& sprite(Object& parent, const std::string& name, const std::string& pic, 
     o.localPosition = {at.x, at.y, 0};
     o.add<engine::render::SpriteRenderer>(picture(pic)).sortingOrder = order;
     return o;
-}
-
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
-}
-
-engine::ui::Image& image(Object& parent, const std::string& name, const std::string& pic, Vec2 anchor,
-                         Vec2 offset, Vec2 size) {
-    auto& img = widgets::addImage(parent, name, pic);
-    img.takesTouches = false;
-    img.preserveAspect = true;
-    widgets::place(img.object(), anchor, offset, size);
-    return img;
 }
 
 // ---- the world ------------------------------------------------------------------------------------
@@ -258,7 +246,8 @@ Object& buildLevelLine(Object& canvas) {
         for (int i = 0; i <= pots::prizeLevel; ++i) {
             const char* mark = i < level ? "level_done" : i == level ? "level_now" : "level_next";
             if (i == pots::prizeLevel) mark = i == level ? "level_prize_now" : "level_prize";
-            image(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f + 40, 0}, {80, 80});
+            widgets::addPicture(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f + 40, 0},
+                                {80, 80});
         }
         row.setActive(false);
     }
