@@ -32,6 +32,7 @@
 #include "minigames/result_pop.h"
 #include "minigames/timed/money_success_game.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/localized_text.h"
 #include "shell/switch_zone.h"
@@ -78,11 +79,9 @@ constexpr int jarOrder = 6;     ///< the glass and the base in front of them
 constexpr int pieceOrder = 12;
 constexpr int barOrder = 20;
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    o.add<engine::render::SpriteRenderer>(picture(pic)).sortingOrder = order;
-    return o;
+    return addSprite(parent, name, picture(pic), at, order);
 }
 
 engine::audio::AudioSource& sound(Object& parent, const std::string& name, const std::string& clip) {
@@ -146,16 +145,6 @@ engine::anim::Clip rest() {
     clip.length(0.01f);
     clip.key("", Property::Rotation, Key{0, 0, {}, true, true});
     clip.key("", Property::PositionX, Key{0, jarAt.x, {}, true, true});
-    return clip;
-}
-
-engine::anim::Clip breathe() {
-    engine::anim::Clip clip("Breathe");
-    clip.length(1.2f).loop(engine::anim::Loop::Loop);
-    for (auto [t, s] : {std::pair{0.0f, 0.94f}, {0.6f, 1.06f}, {1.2f, 0.94f}}) {
-        clip.key("", Property::ScaleX, Key{t, s, {}, true, true});
-        clip.key("", Property::ScaleY, Key{t, s, {}, true, true});
-    }
     return clip;
 }
 
@@ -239,7 +228,7 @@ Jar buildJar(Object& root) {
     start.get<engine::render::SpriteRenderer>().color = {0.75f, 0.75f, 0.75f, 0.55f};
     start.add<engine::BoxCollider>().size = {1.3f, 0.8f};
     auto& breath = start.add<engine::anim::Animation>();
-    breath.add(breathe());
+    breath.add(breathe(1.2f, 0.94f, 1.06f));
     return {&logic, &animation, &start};
 }
 

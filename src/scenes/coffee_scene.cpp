@@ -25,6 +25,7 @@
 #include "minigames/play_view_fit.h"
 #include "minigames/timed/money_success_game.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/closer_all_colider.h"
 #include "shell/pool_object.h"
@@ -111,11 +112,9 @@ engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int 
     return s;
 }
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    picture(o, pic, order);
-    return o;
+    return addSprite(parent, name, art + pic, at, order);
 }
 
 Ref<engine::audio::AudioSource> effect(Object& holder, const std::string& sound) {

@@ -34,6 +34,7 @@
 #include "minigames/timed/money_success_game.h"
 #include "platform/store.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/localized_text.h"
 #include "shell/switch_zone.h"
@@ -102,27 +103,12 @@ constexpr int potOrder = 0;
 constexpr int toolOrder = 10;
 constexpr int sparkOrder = 30;
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    o.add<engine::render::SpriteRenderer>(picture(pic)).sortingOrder = order;
-    return o;
+    return addSprite(parent, name, picture(pic), at, order);
 }
 
 // ---- the world ------------------------------------------------------------------------------------
-
-/// The next step's ring on the board breathes, so that the eye finds it.
-engine::anim::Clip breathe() {
-    using engine::anim::Key;
-    using engine::anim::Property;
-    engine::anim::Clip clip("Breathe");
-    clip.length(1.4f).loop(engine::anim::Loop::Loop);
-    for (auto [t, s] : {std::pair{0.0f, 0.92f}, {0.7f, 1.08f}, {1.4f, 0.92f}}) {
-        clip.key("", Property::ScaleX, Key{t, s, {}, true, true});
-        clip.key("", Property::ScaleY, Key{t, s, {}, true, true});
-    }
-    return clip;
-}
 
 /// The plan board: one board per tool level, each showing its tools in order with an arrow between.
 Tablo& buildBoard(Object& root) {
@@ -139,7 +125,8 @@ Tablo& buildBoard(Object& root) {
             auto& step = plan.addChild(std::to_string(k + 1));
             step.localPosition = {x, -0.55f, 0};
             auto& now = sprite(step, "Now", "next_ring", {0, 0.55f}, boardOrder + 1);
-            now.add<engine::anim::Animation>().add(breathe());
+            // The next step's ring breathes, so that the eye finds it.
+            now.add<engine::anim::Animation>().add(breathe(1.4f, 0.92f, 1.08f));
             now.setActive(false);
             auto& icon = sprite(step, "Icon", toolPicture(steps[k]), {0, 0}, boardOrder + 2);
             icon.localScale = {0.62f, 0.62f, 1};
