@@ -303,29 +303,29 @@ Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorsh
         g.takesTouches = false;
         widgets::place(g.object(), {0, 1}, {x, y}, {size, size});
     }
+    // The prize level's buttons pay 25 and close the round, then give the prize or go home.
+    auto closeRound = [&panel](Object& into, const char* textKey, std::function<void()> then) {
+        standAlone(addPayoutButton(panel, {.textKey = textKey,
+                                           .amount = "25",
+                                           .onPay =
+                                               [then](MoneySuccessGame& m) {
+                                                   m.MoneyAddx2FREE(25);
+                                                   ButtonNextLevel::NextLevelLast();
+                                                   then();
+                                               }}),
+                   into);
+    };
     auto& prize = holder(body, "Prize");
-    standAlone(addPayoutButton(panel, {.textKey = "PotsTakePrize",
-                                       .amount = "25",
-                                       .onPay =
-                                           [prizesRef](MoneySuccessGame& m) {
-                                               m.MoneyAddx2FREE(25);
-                                               ButtonNextLevel::NextLevelLast();
-                                               if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
-                                           }}),
-               prize);
+    closeRound(prize, "PotsTakePrize", [prizesRef] {
+        if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
+    });
     prize.setActive(false);
     panel.buttons->setParent(&body, false);
     panel.buttons->setActive(false);
     auto& end = holder(body, "All Given");
-    standAlone(addPayoutButton(panel, {.textKey = "PotsTakeThanks",
-                                       .amount = "25",
-                                       .onPay =
-                                           [zoneRef](MoneySuccessGame& m) {
-                                               m.MoneyAddx2FREE(25);
-                                               ButtonNextLevel::NextLevelLast();
-                                               if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
-                                           }}),
-               end);
+    closeRound(end, "PotsTakeThanks", [zoneRef] {
+        if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+    });
     words(end, "PotsAllGiven");
     end.setActive(false);
     body.setActive(false);
