@@ -166,6 +166,13 @@ TEST_F(Achievements, ARaiserStepsTheCursorOnlyWhenTheCountLandsOnIt) {
     EXPECT_TRUE(AchivmentManager::StepTier("CountLake", 50));
     EXPECT_EQ(store().getInt("CountLakeInc"), -1);
     EXPECT_FALSE(AchivmentManager::StepTier("CountLake", 51));
+    // A payout raises its count by one and steps the tier it lands on.
+    store().setInt("CountMadeCofe", 2);
+    EXPECT_TRUE(AchivmentManager::Raise("CountMadeCofe"));
+    EXPECT_EQ(store().getInt("CountMadeCofe"), 3);
+    EXPECT_EQ(store().getInt("CountMadeCofeInc"), 9);
+    EXPECT_FALSE(AchivmentManager::Raise("CountMadeCofe"));
+    EXPECT_EQ(store().getInt("CountMadeCofe"), 4);
 }
 
 TEST_F(Achievements, AnUnreachedTierRefusesEveryTouch) {
