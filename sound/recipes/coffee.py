@@ -11,10 +11,9 @@ Usage: python3 coffee.py OUTDIR   (one mono 44.1 kHz WAV per sound, the same eve
 """
 
 import math
-import random
 import sys
 
-from noises import RATE, add, biquad, bubble, envelope, fade_out, modes, noise, silence, sweep_band, write
+from noises import RATE, add, biquad, bubble, envelope, fade_out, modes, noise, silence, sweep_band, write_takes
 
 
 def coffee_press(rng):
@@ -89,9 +88,7 @@ SEEDS = {"coffee_press": 2001, "coffee_pour": 2002, "coffee_spill": 2003, "coffe
 
 
 def main():
-    outdir = sys.argv[1]
-    for name in sorted(SOUNDS):
-        write(f"{outdir}/{name}.wav", SOUNDS[name](random.Random(SEEDS[name])))
+    write_takes(sys.argv[1], SOUNDS, SEEDS)
 
 
 if __name__ == "__main__":

@@ -8,23 +8,8 @@
 # sox filters, levels and encodes. Every run gives the same files.
 # Run from anywhere: sh sound/recipes/make.sh          (sound/recipes/tap.sh makes sound/ui/tap.ogg)
 set -eu
-# Keep sox to errors (the float WAVs from the synthesizer draw a harmless header warning), and let
-# its dither repeat from run to run.
-export SOX_OPTS="-V1 -R"
 here=$(cd "$(dirname "$0")" && pwd)
-sound="$here/.."
-font=/usr/share/sounds/sf2/default-GM.sf2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-rate=44100
-
-# Plays a MIDI file on the sound font into a float WAV: no chorus (its wobble would not repeat
-# from loop to loop), a medium room.
-play() {
-    fluidsynth -ni -q -C 0 -R 1 -g 0.5 -r $rate -O float \
-        -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=0.8 \
-        -o synth.reverb.level=0.6 -F "$2" "$font" "$1" 2>/dev/null
-}
+. "$here/effect_steps.sh"
 
 # --- music -----------------------------------------------------------------------------------------
 # The tune is 40 bars of 3/4 at 96 a minute: exactly 75 s. It is rendered once with its ring-out; the
@@ -42,31 +27,6 @@ sox "$tmp/main_fold.wav" "$tmp/main_norm.wav" norm -7
 sox "$tmp/main_norm.wav" -C 3 "$sound/music/main.ogg"
 
 # --- effects ---------------------------------------------------------------------------------------
-# Every effect is made mono, cut to its length with a short fade, rounded off at the top, and set to
-# the same loudness as the press tap: the loudest 100 ms, weighted as the ear weights it (less of the
-# lows, a little more of the presence band), at -19 dB, with the peak kept at -4 dB or below.
-target=-19
-loudness() { # file: prints its weighted loudness in dB
-    sox "$1" -t raw -e floating-point -b 32 -c 1 -r $rate - highpass 60 treble 4 2000 |
-        python3 "$here/loudness.py"
-}
-peak() { # file: prints its peak in dB
-    sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
-}
-level() { # in out
-    gain=$(awk -v t=$target -v l="$(loudness "$1")" -v p="$(peak "$1")" \
-        'BEGIN { g = t - l; if (p + g > -4) g = -4 - p; printf "%.2f", g }')
-    sox "$1" "$2" gain "$gain"
-}
-finish() { # name input length fade [extra sox effects...]
-    name=$1 input=$2 len=$3 fade=$4
-    shift 4
-    sox "$input" -r $rate -c 1 -b 16 "$tmp/$name.cut.wav" remix - trim 0 "$len" \
-        highpass 70 lowpass 9000 "$@" fade h 0.002 "$len" "$fade"
-    level "$tmp/$name.cut.wav" "$tmp/$name.level.wav"
-    sox "$tmp/$name.level.wav" -C 4 "$sound/sfx/$name.ogg"
-}
-
 # The played effects.
 for tune in 1:click 2:refusal 3:achievement 4:coffee_tune; do
     abc2midi "$sound/sfx/tunes.abc" "${tune%%:*}" -o "$tmp/${tune#*:}.mid" >/dev/null

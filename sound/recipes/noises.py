@@ -312,12 +312,16 @@ def write(path, samples):
         w.writeframes(b"".join(struct.pack("<h", int(round(v * scale * 32767))) for v in samples))
 
 
+def write_takes(outdir, sounds, seeds, names=()):
+    """Writes each sound (only the named ones, when any are named) as OUTDIR/<name>.wav, drawn from its
+    own seed."""
+    for name in sorted(sounds):
+        if not names or name in names:
+            write(f"{outdir}/{name}.wav", sounds[name](random.Random(seeds[name])))
+
+
 def main():
-    outdir = sys.argv[1]
-    names = sys.argv[2:] or list(SOUNDS)
-    for name in sorted(SOUNDS):
-        if name in names:
-            write(f"{outdir}/{name}.wav", SOUNDS[name](random.Random(SEEDS[name])))
+    write_takes(sys.argv[1], SOUNDS, SEEDS, sys.argv[2:])
 
 
 if __name__ == "__main__":

@@ -203,6 +203,12 @@ bool AchivmentManager::StepTier(std::string_view counter, std::int64_t value) {
     return true;
 }
 
+bool AchivmentManager::Raise(std::string_view counter) {
+    std::int64_t value = store().getInt(counter, 0) + 1;
+    store().setInt(counter, value);
+    return StepTier(counter, value);
+}
+
 void AchivmentManager::Announce() {
     if (auto* sound = PoolObject::audioSourceSFXstatic2.tryGet()) sound->play();
     if (auto* badge = PoolObject::AchiveImageStartic.tryGet()) badge->setActive(true);

@@ -91,6 +91,8 @@ public:
     /// one-tier counter, tests its threshold; announces a reached tier with the tier sound and the
     /// badge. True when a tier was announced. Counters that announce nothing are left alone.
     static bool StepTier(std::string_view counter, std::int64_t value);
+    /// Adds one to `counter`, then steps its tier as `StepTier` does. True when a tier was announced.
+    static bool Raise(std::string_view counter);
     /// The tier sound and the HUD's achievement badge.
     static void Announce();
 

@@ -32,9 +32,9 @@
 #include "minigames/result_pop.h"
 #include "minigames/timed/money_success_game.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/localized_text.h"
-#include "shell/pool_object.h"
 #include "shell/switch_zone.h"
 #include "widgets/kit.h"
 
@@ -51,6 +51,8 @@ using engine::Ref;
 using engine::Vec2;
 using engine::anim::Key;
 using engine::anim::Property;
+using shell::say;
+using shell::translate;
 
 constexpr const char* art = "minigames/blender/";
 std::string picture(const std::string& name) { return art + name; }
@@ -77,11 +79,9 @@ constexpr int jarOrder = 6;     ///< the glass and the base in front of them
 constexpr int pieceOrder = 12;
 constexpr int barOrder = 20;
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    o.add<engine::render::SpriteRenderer>(picture(pic)).sortingOrder = order;
-    return o;
+    return addSprite(parent, name, picture(pic), at, order);
 }
 
 engine::audio::AudioSource& sound(Object& parent, const std::string& name, const std::string& clip) {
@@ -90,10 +90,6 @@ engine::audio::AudioSource& sound(Object& parent, const std::string& name, const
     s.setSound(clip);
     s.setPlayOnEnable(false);
     return s;
-}
-
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
 }
 
 /// A touch area the size of the sprite's picture.
@@ -149,16 +145,6 @@ engine::anim::Clip rest() {
     clip.length(0.01f);
     clip.key("", Property::Rotation, Key{0, 0, {}, true, true});
     clip.key("", Property::PositionX, Key{0, jarAt.x, {}, true, true});
-    return clip;
-}
-
-engine::anim::Clip breathe() {
-    engine::anim::Clip clip("Breathe");
-    clip.length(1.2f).loop(engine::anim::Loop::Loop);
-    for (auto [t, s] : {std::pair{0.0f, 0.94f}, {0.6f, 1.06f}, {1.2f, 0.94f}}) {
-        clip.key("", Property::ScaleX, Key{t, s, {}, true, true});
-        clip.key("", Property::ScaleY, Key{t, s, {}, true, true});
-    }
     return clip;
 }
 
@@ -242,7 +228,7 @@ Jar buildJar(Object& root) {
     start.get<engine::render::SpriteRenderer>().color = {0.75f, 0.75f, 0.75f, 0.55f};
     start.add<engine::BoxCollider>().size = {1.3f, 0.8f};
     auto& breath = start.add<engine::anim::Animation>();
-    breath.add(breathe());
+    breath.add(breathe(1.2f, 0.94f, 1.06f));
     return {&logic, &animation, &start};
 }
 
@@ -310,14 +296,6 @@ YogurtResca& buildBar(Object& root) {
 }
 
 // ---- the canvas -----------------------------------------------------------------------------------
-
-std::string say(const std::string& key) {
-    try {
-        return PoolObject::localizedText.Text(key);
-    } catch (const std::exception&) {
-        return key;
-    }
-}
 
 /// A drink's slot: its cup, tinted to the drink, its name and a row of stars, in a column `width` wide.
 DrinkSlot drinkSlot(Object& parent, const std::string& name, float width, float cupSize, float starSize) {

@@ -25,6 +25,7 @@
 #include "minigames/play_view_fit.h"
 #include "minigames/timed/money_success_game.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/closer_all_colider.h"
 #include "shell/pool_object.h"
@@ -111,11 +112,9 @@ engine::render::SpriteRenderer& picture(Object& o, const std::string& name, int 
     return s;
 }
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    picture(o, pic, order);
-    return o;
+    return addSprite(parent, name, art + pic, at, order);
 }
 
 Ref<engine::audio::AudioSource> effect(Object& holder, const std::string& sound) {
@@ -604,31 +603,9 @@ void buildCoffeeScene(engine::Scene& scene) {
     // ---- the interface ------------------------------------------------------------------------------
     auto& canvasObject = scene.create("Coffee Canvas");
     canvasObject.add<ui::Canvas>().order = ui::Canvas::panelOrder;
-    const auto& t = widgets::theme();
 
-    // The hearts, top middle, level with the corner buttons; lost from the right.
-    auto& hearts = canvasObject.addChild("Hearts");
-    widgets::place(hearts, {0.5f, 1}, {0, -t.padding - (t.roundButtonSize - 100) / 2}, {3 * 120, 100});
-    std::array<Object*, 3> heartObjects{};
-    for (int i = 0; i < 3; ++i) {
-        auto& heart = hearts.addChild("Heart " + std::to_string(i + 1));
-        widgets::place(heart, {0.5f, 0.5f}, {120.0f * static_cast<float>(1 - i), 0}, {110, 100});
-        auto& empty = heart.add<ui::Image>();
-        empty.setSprite(engine::render::assets().sprite("minigames/lake/heart_empty"));
-        empty.takesTouches = false;
-        auto& full = widgets::addImage(heart, "Full", "minigames/lake/heart_full");
-        full.takesTouches = false;
-        widgets::stretch(full.object(), 0, 0, 0, 0);
-        heart.add<anim::Animation>()
-            .add(anim::Clip("HeartLost")
-                     .length(0.35f)
-                     .key("", anim::Property::ScaleX, {0, 1.35f})
-                     .key("", anim::Property::ScaleX, {0.35f, 1, anim::Interpolation::Linear, true})
-                     .key("", anim::Property::ScaleY, {0, 1.35f})
-                     .key("", anim::Property::ScaleY, {0.35f, 1, anim::Interpolation::Linear, true}))
-            .playOnEnable = false;
-        heartObjects[static_cast<std::size_t>(i)] = &heart;
-    }
+    // The hearts, lost from the right.
+    const Hearts hearts = buildHearts(canvasObject);
 
     auto& zoneObject = canvasObject.addChild("Way Out");
     auto& zone = zoneObject.add<SwitchZone>();
@@ -673,9 +650,9 @@ void buildCoffeeScene(engine::Scene& scene) {
     offer.questButton = help.button;
 
     auto& hards = root.add<Hards>();
-    hards.gmh1 = *heartObjects[0];
-    hards.gmh2 = *heartObjects[1];
-    hards.gmh3 = *heartObjects[2];
+    hards.gmh1 = hearts.hearts[0];
+    hards.gmh2 = hearts.hearts[1];
+    hards.gmh3 = hearts.hearts[2];
     hards.panelLouse = lost.root;
 }
 

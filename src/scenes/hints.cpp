@@ -7,7 +7,6 @@
 #include "engine/ui/rect.h"
 #include "shell/closer_all_colider.h"
 #include "shell/localized_text.h"
-#include "shell/pool_object.h"
 #include "story/close_open_tutor.h"
 #include "story/exclamation_point.h"
 #include "widgets/kit.h"
@@ -19,33 +18,14 @@ namespace {
 using engine::Object;
 using engine::Ref;
 using engine::Vec2;
+using shell::say;
+using shell::translate;
 
 constexpr Vec2 bubbleSize{800, 190};
 constexpr float portraitSize = 200;
 constexpr float ringSize = 104;
 constexpr Vec2 slideSize{980, 700};
 constexpr float slidePicture = 330;
-
-std::string say(const std::string& key) {
-    try {
-        return PoolObject::localizedText.Text(key);
-    } catch (const std::exception&) {
-        return key;
-    }
-}
-
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
-}
-
-engine::ui::Image& picture(Object& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                           Vec2 offset, Vec2 size) {
-    auto& image = widgets::addImage(parent, name, sprite);
-    image.takesTouches = false;
-    image.preserveAspect = true;
-    widgets::place(image.object(), anchor, offset, size);
-    return image;
-}
 
 } // namespace
 
@@ -82,20 +62,23 @@ HintBubble buildHintBubble(Object& parent, const HintBubbleOptions& o) {
     widgets::stretch(words.object(), 40 + portraitSize * 0.35f, 34, ringSize + 44, 26);
     widgets::fitWithin(words);
 
-    auto& track =
-        picture(body.object(), "Ring", "ui/hint_ring_track", {1, 0.5f}, {-28, 4}, {ringSize, ringSize});
-    auto& ring = picture(track.object(), "Time", "ui/hint_ring", {0.5f, 0.5f}, {0, 0}, {ringSize, ringSize});
+    auto& track = widgets::addPicture(body.object(), "Ring", "ui/hint_ring_track", {1, 0.5f}, {-28, 4},
+                                      {ringSize, ringSize});
+    auto& ring = widgets::addPicture(track.object(), "Time", "ui/hint_ring", {0.5f, 0.5f}, {0, 0},
+                                     {ringSize, ringSize});
     ring.type = engine::ui::Image::Type::Filled;
     ring.fillMethod = engine::ui::Image::FillMethod::Radial360;
     ring.fillOrigin = engine::ui::Image::FillOrigin::Top;
     ring.fillClockwise = false;
-    auto& arrow = picture(track.object(), "Arrow", "ui/icon_back", {0.5f, 0.5f}, {2, 0}, {46, 46});
+    auto& arrow =
+        widgets::addPicture(track.object(), "Arrow", "ui/icon_back", {0.5f, 0.5f}, {2, 0}, {46, 46});
     // The way back's arrow, turned to point on.
     arrow.object().localScale.x = -1;
 
-    auto& well = picture(shown, "Well", "ui/round_button", {0, 0.5f}, {0, 0}, {portraitSize, portraitSize});
-    picture(well.object(), "Tavi", "characters/portrait_ch10", {0.5f, 0.5f}, {0, 10},
-            {portraitSize * 0.72f, portraitSize * 0.72f});
+    auto& well = widgets::addPicture(shown, "Well", "ui/round_button", {0, 0.5f}, {0, 0},
+                                     {portraitSize, portraitSize});
+    widgets::addPicture(well.object(), "Tavi", "characters/portrait_ch10", {0.5f, 0.5f}, {0, 10},
+                        {portraitSize * 0.72f, portraitSize * 0.72f});
 
     auto& hint = root.add<ExclamationMessage>();
     hint.nameActions = o.name;
@@ -139,11 +122,11 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
         sheet.root->name = "Panel";
         widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, slideSize);
         auto& content = *sheet.content;
-        auto& well =
-            picture(content, "Well", "ui/card_well", {0.5f, 1}, {0, 0}, {slidePicture, slidePicture});
+        auto& well = widgets::addPicture(content, "Well", "ui/card_well", {0.5f, 1}, {0, 0},
+                                         {slidePicture, slidePicture});
         // Low in the well: a portrait's shoulders rest on its floor.
-        picture(well.object(), "Picture", slides[k].picture, {0.5f, 0.5f}, {0, -6},
-                {slidePicture * 0.8f, slidePicture * 0.8f});
+        widgets::addPicture(well.object(), "Picture", slides[k].picture, {0.5f, 0.5f}, {0, -6},
+                            {slidePicture * 0.8f, slidePicture * 0.8f});
         auto& words = widgets::addLabel(content, "Text", "", t.body);
         widgets::stretch(words.object(), 20, t.pillHeight + t.gap * 2, 20, slidePicture + t.gap);
         translate(words, slides[k].textKey);

@@ -217,29 +217,7 @@ void buildLakeScene(engine::Scene& scene) {
     canvasObject.add<ui::Canvas>().order = ui::Canvas::panelOrder;
     const auto& t = widgets::theme();
 
-    // The hearts, top middle; child 0 is the right-hand one, lost first.
-    auto& hearts = canvasObject.addChild("Hearts");
-    // Level with the corner buttons.
-    widgets::place(hearts, {0.5f, 1}, {0, -t.padding - (t.roundButtonSize - 100) / 2}, {3 * 120, 100});
-    for (int i = 0; i < 3; ++i) {
-        auto& heart = hearts.addChild("Heart " + std::to_string(i + 1));
-        widgets::place(heart, {0.5f, 0.5f}, {120.0f * static_cast<float>(1 - i), 0}, {110, 100});
-        // The empty heart is the heart's own picture; its child 0, the full one, lies over it.
-        auto& empty = heart.add<ui::Image>();
-        empty.setSprite(engine::render::assets().sprite("minigames/lake/heart_empty"));
-        empty.takesTouches = false;
-        auto& full = widgets::addImage(heart, "Full", "minigames/lake/heart_full");
-        full.takesTouches = false;
-        widgets::stretch(full.object(), 0, 0, 0, 0);
-        heart.add<anim::Animation>()
-            .add(anim::Clip("HeartLost")
-                     .length(0.35f)
-                     .key("", anim::Property::ScaleX, {0, 1.35f})
-                     .key("", anim::Property::ScaleX, {0.35f, 1, anim::Interpolation::Linear, true})
-                     .key("", anim::Property::ScaleY, {0, 1.35f})
-                     .key("", anim::Property::ScaleY, {0.35f, 1, anim::Interpolation::Linear, true}))
-            .playOnEnable = false;
-    }
+    const Hearts hearts = buildHearts(canvasObject);
 
     auto& skin = canvasObject.add<FishSkin>();
     for (std::size_t k = 0; k < swims.size(); ++k) {
@@ -258,7 +236,7 @@ void buildLakeScene(engine::Scene& scene) {
         swim.rotation1 = rightwards ? 0 : 180;
         swim.rotation3 = rightwards ? 180 : 0;
         auto& health = one.add<FishHealth>();
-        health.Healths = hearts;
+        health.Healths = hearts.row;
         health.sound = bump;
         for (bool fancy : {false, true}) {
             auto& area = one.add<engine::PolygonCollider>();

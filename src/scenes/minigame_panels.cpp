@@ -3,6 +3,9 @@
 
 #include "scenes/minigame_panels.h"
 
+#include "engine/animation/animation.h"
+#include "engine/render/assets.h"
+#include "engine/ui/image.h"
 #include "engine/ui/linear_layout.h"
 #include "engine/ui/rect.h"
 #include "minigames/result_pop.h"
@@ -12,7 +15,6 @@
 #include "services/play_add.h"
 #include "shell/closer_all_colider.h"
 #include "shell/localized_text.h"
-#include "shell/pool_object.h"
 #include "shell/switch_zone.h"
 #include "story/check_firs_tutor.h"
 #include "widgets/kit.h"
@@ -23,24 +25,12 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
+using shell::say;
+using shell::translate;
 
 constexpr engine::Vec2 resultSize{1000, 580};
 constexpr float pictureSize = 300;
 constexpr float helpStepWidth = 340;
-
-/// A key's text in the current language, or the key when it has none.
-std::string say(const std::string& key) {
-    try {
-        return PoolObject::localizedText.Text(key);
-    } catch (const std::exception&) {
-        return key;
-    }
-}
-
-/// Shows `key` on `label` now and after a language change.
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
-}
 
 /// A full-screen veil that takes every touch, with a panel sheet in its middle; hidden.
 struct Veiled {
@@ -315,6 +305,36 @@ GatePanel buildGatePanel(Object& canvas, const GateOptions& o) {
     skip.root->name = "GatePlayNow";
     widgets::place(*skip.root, {0.5f, 0}, {0, 6}, skip.rect->sizeDelta);
     return {root, *v.root, gate};
+}
+
+// ---- the hearts ----------------------------------------------------------------------------------
+
+Hearts buildHearts(Object& canvas) {
+    namespace anim = engine::anim;
+    const auto& t = widgets::theme();
+    auto& row = canvas.addChild("Hearts");
+    widgets::place(row, {0.5f, 1}, {0, -t.padding - (t.roundButtonSize - 100) / 2}, {3 * 120, 100});
+    Hearts hearts{.row = row, .hearts = {}};
+    for (int i = 0; i < 3; ++i) {
+        auto& heart = row.addChild("Heart " + std::to_string(i + 1));
+        widgets::place(heart, {0.5f, 0.5f}, {120.0f * static_cast<float>(1 - i), 0}, {110, 100});
+        auto& empty = heart.add<engine::ui::Image>();
+        empty.setSprite(engine::render::assets().sprite("minigames/lake/heart_empty"));
+        empty.takesTouches = false;
+        auto& full = widgets::addImage(heart, "Full", "minigames/lake/heart_full");
+        full.takesTouches = false;
+        widgets::stretch(full.object(), 0, 0, 0, 0);
+        heart.add<anim::Animation>()
+            .add(anim::Clip("HeartLost")
+                     .length(0.35f)
+                     .key("", anim::Property::ScaleX, {0, 1.35f})
+                     .key("", anim::Property::ScaleX, {0.35f, 1, anim::Interpolation::Linear, true})
+                     .key("", anim::Property::ScaleY, {0, 1.35f})
+                     .key("", anim::Property::ScaleY, {0.35f, 1, anim::Interpolation::Linear, true}))
+            .playOnEnable = false;
+        hearts.hearts[static_cast<std::size_t>(i)] = heart;
+    }
+    return hearts;
 }
 
 } // namespace scenes

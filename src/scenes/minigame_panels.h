@@ -10,7 +10,8 @@
 ///   - `buildFailurePanel`: the lost game, with a retry and a way out;
 ///   - `buildHelpButton`: the help button and its picture explanation, opened by itself on the first
 ///     visit;
-///   - `buildGatePanel`: the event game's lock while its waiting time runs.
+///   - `buildGatePanel`: the event game's lock while its waiting time runs;
+///   - `buildHearts`: the three hearts of a game that forgives two mistakes.
 ///
 /// Result panels open with the shared pop (`minigames::ResultPop`). A game shows a panel by
 /// activating its `root`.
@@ -26,6 +27,7 @@
 #include "engine/ui/label.h"
 #include "widgets/pill_button.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,5 +150,17 @@ struct GatePanel {
 };
 
 GatePanel buildGatePanel(engine::Object& canvas, const GateOptions& options);
+
+// ---- the hearts ----------------------------------------------------------------------------------
+
+struct Hearts {
+    engine::Ref<engine::Object> row; ///< its children are the hearts
+    /// Right to left, the order they are lost in. A heart's own picture is the empty one; its child
+    /// 0, the full one, lies over it; its clip "HeartLost" swells it as it goes.
+    std::array<engine::Ref<engine::Object>, 3> hearts;
+};
+
+/// Three hearts at the top middle of `canvas`, level with the corner buttons.
+Hearts buildHearts(engine::Object& canvas);
 
 } // namespace scenes

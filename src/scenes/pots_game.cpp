@@ -34,6 +34,7 @@
 #include "minigames/timed/money_success_game.h"
 #include "platform/store.h"
 #include "scenes/minigame_panels.h"
+#include "scenes/minigame_world.h"
 #include "services/play_add.h"
 #include "shell/localized_text.h"
 #include "shell/switch_zone.h"
@@ -53,6 +54,7 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec2;
 using engine::Vec3;
+using shell::translate;
 
 constexpr const char* art = "minigames/pots/";
 
@@ -101,40 +103,12 @@ constexpr int potOrder = 0;
 constexpr int toolOrder = 10;
 constexpr int sparkOrder = 30;
 
+/// A world picture of this game's folder.
 Object& sprite(Object& parent, const std::string& name, const std::string& pic, Vec2 at, int order) {
-    auto& o = parent.addChild(name);
-    o.localPosition = {at.x, at.y, 0};
-    o.add<engine::render::SpriteRenderer>(picture(pic)).sortingOrder = order;
-    return o;
-}
-
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
-}
-
-engine::ui::Image& image(Object& parent, const std::string& name, const std::string& pic, Vec2 anchor,
-                         Vec2 offset, Vec2 size) {
-    auto& img = widgets::addImage(parent, name, pic);
-    img.takesTouches = false;
-    img.preserveAspect = true;
-    widgets::place(img.object(), anchor, offset, size);
-    return img;
+    return addSprite(parent, name, picture(pic), at, order);
 }
 
 // ---- the world ------------------------------------------------------------------------------------
-
-/// The next step's ring on the board breathes, so that the eye finds it.
-engine::anim::Clip breathe() {
-    using engine::anim::Key;
-    using engine::anim::Property;
-    engine::anim::Clip clip("Breathe");
-    clip.length(1.4f).loop(engine::anim::Loop::Loop);
-    for (auto [t, s] : {std::pair{0.0f, 0.92f}, {0.7f, 1.08f}, {1.4f, 0.92f}}) {
-        clip.key("", Property::ScaleX, Key{t, s, {}, true, true});
-        clip.key("", Property::ScaleY, Key{t, s, {}, true, true});
-    }
-    return clip;
-}
 
 /// The plan board: one board per tool level, each showing its tools in order with an arrow between.
 Tablo& buildBoard(Object& root) {
@@ -151,7 +125,8 @@ Tablo& buildBoard(Object& root) {
             auto& step = plan.addChild(std::to_string(k + 1));
             step.localPosition = {x, -0.55f, 0};
             auto& now = sprite(step, "Now", "next_ring", {0, 0.55f}, boardOrder + 1);
-            now.add<engine::anim::Animation>().add(breathe());
+            // The next step's ring breathes, so that the eye finds it.
+            now.add<engine::anim::Animation>().add(breathe(1.4f, 0.92f, 1.08f));
             now.setActive(false);
             auto& icon = sprite(step, "Icon", toolPicture(steps[k]), {0, 0}, boardOrder + 2);
             icon.localScale = {0.62f, 0.62f, 1};
@@ -258,7 +233,8 @@ Object& buildLevelLine(Object& canvas) {
         for (int i = 0; i <= pots::prizeLevel; ++i) {
             const char* mark = i < level ? "level_done" : i == level ? "level_now" : "level_next";
             if (i == pots::prizeLevel) mark = i == level ? "level_prize_now" : "level_prize";
-            image(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f + 40, 0}, {80, 80});
+            widgets::addPicture(row, std::to_string(i), picture(mark), {0, 0.5f}, {i * 84.0f + 40, 0},
+                                {80, 80});
         }
         row.setActive(false);
     }
@@ -327,29 +303,29 @@ Object& buildPanelParts(const PayoutPanel& panel, SwitchZone& zone, itemForGorsh
         g.takesTouches = false;
         widgets::place(g.object(), {0, 1}, {x, y}, {size, size});
     }
+    // The prize level's buttons pay 25 and close the round, then give the prize or go home.
+    auto closeRound = [&panel](Object& into, const char* textKey, std::function<void()> then) {
+        standAlone(addPayoutButton(panel, {.textKey = textKey,
+                                           .amount = "25",
+                                           .onPay =
+                                               [then](MoneySuccessGame& m) {
+                                                   m.MoneyAddx2FREE(25);
+                                                   ButtonNextLevel::NextLevelLast();
+                                                   then();
+                                               }}),
+                   into);
+    };
     auto& prize = holder(body, "Prize");
-    standAlone(addPayoutButton(panel, {.textKey = "PotsTakePrize",
-                                       .amount = "25",
-                                       .onPay =
-                                           [prizesRef](MoneySuccessGame& m) {
-                                               m.MoneyAddx2FREE(25);
-                                               ButtonNextLevel::NextLevelLast();
-                                               if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
-                                           }}),
-               prize);
+    closeRound(prize, "PotsTakePrize", [prizesRef] {
+        if (auto* p = prizesRef.tryGet()) p->AddItemInInventar();
+    });
     prize.setActive(false);
     panel.buttons->setParent(&body, false);
     panel.buttons->setActive(false);
     auto& end = holder(body, "All Given");
-    standAlone(addPayoutButton(panel, {.textKey = "PotsTakeThanks",
-                                       .amount = "25",
-                                       .onPay =
-                                           [zoneRef](MoneySuccessGame& m) {
-                                               m.MoneyAddx2FREE(25);
-                                               ButtonNextLevel::NextLevelLast();
-                                               if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
-                                           }}),
-               end);
+    closeRound(end, "PotsTakeThanks", [zoneRef] {
+        if (auto* z = zoneRef.tryGet()) z->CameraMove(-1);
+    });
     words(end, "PotsAllGiven");
     end.setActive(false);
     body.setActive(false);

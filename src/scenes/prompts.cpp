@@ -24,6 +24,8 @@ namespace scenes {
 
 namespace {
 
+using shell::translate;
+
 const platform::Log promptLog{"Prompts"};
 
 constexpr engine::Vec2 promptSize{1120, 610};
@@ -32,11 +34,6 @@ constexpr float pictureSize = 420;
 constexpr float pictureRoom = pictureSize + 24;
 /// How far the middle of the words' column lies right of the content's middle.
 constexpr float columnShift = pictureRoom * 0.5f;
-
-/// Shows `key` on `label` in the current language, now and after every language change.
-void translate(engine::ui::Label& label, const std::string& key) {
-    label.object().add<shell::LocalizedText>().key = key;
-}
 
 struct PromptParts {
     engine::Ref<engine::Object> root;

@@ -8,10 +8,10 @@
 #include "minigames/cooldown.h"
 #include "minigames/lake/lake_manager.h"
 #include "minigames/pots/gorshock.h"
-#include "minigames/tier_step.h"
 #include "minigames/timed/time_mini_game_controller.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "progress/achivment_manager.h"
 #include "seasons/load_seasons_scene.h"
 #include "shell/closer_all_colider.h"
 #include "shell/game_manager.h"
@@ -73,15 +73,15 @@ void PlayAdd::Completed() {
 
     switch (sceneIndex) {
     case lakeKind:
-        minigames::fishDoubledCounter.raise();
+        AchivmentManager::Raise("CountFishAd");
         break;
     case coffeeKind:
-        minigames::coffeeDoubledCounter.raise();
+        AchivmentManager::Raise("CountCofeAd");
         break;
     case potsKind:
         addInt("CountGrowFlowersIncIteration", 1);
         addInt("GorshocCount", 1);
-        minigames::potsDoubledCounter.raise();
+        AchivmentManager::Raise("CountGorshock1Ad");
         break;
     case blenderKind:
         addInt("CountYogurtAd", 1);
@@ -91,14 +91,14 @@ void PlayAdd::Completed() {
         LoadSeasonsScene::AddPoint(4);
         break;
     case potsBonusKind:
-        minigames::potsBonusCounter.raise();
+        AchivmentManager::Raise("CountGorshock2Ad");
         break;
     case freeCoinsKind:
         // The count is read as the day's check reads it; a damaged value counts as none taken.
         if (auto taken = std::max<std::int64_t>(GameManager::storedInt("DayOfWathcingNewsCount"), 0);
             taken <= 10)
             prefs().setInt("DayOfWathcingNewsCount", taken + 1);
-        minigames::freeCoinsCounter.raise();
+        AchivmentManager::Raise("CountNewsAd");
         coin = 0;
         sceneIndex = noKind;
         return; // the player stays on the screen that gave the coins
@@ -123,10 +123,10 @@ void PlayAdd::SetTime() {
     minigames::setWaitHours(nameGame, time);
     if (nameGame == "LakeMiniGame") {
         addInt("CountLakeIncIteration", 1);
-        minigames::lakeCounter.raise();
+        AchivmentManager::Raise("CountLake");
     } else if (nameGame == "CofeMashineGame") {
         addInt("CountMadeCofeIncIteration", 1);
-        minigames::coffeeCounter.raise();
+        AchivmentManager::Raise("CountMadeCofe");
     } else if (nameGame == "GorshockGame") {
         prefs().setInt("GorshockGameScipWitjAdd", 0);
     } else if (nameGame == "YogurtGame") {
@@ -192,7 +192,7 @@ bool PlayAddFromCollider::Skip() {
         if (prefs().getInt("GorshockGameScipWitjAdd", 0) != 0) return false;
         minigames::setWait("GorshockGame", skipTicks);
         prefs().setInt("GorshockGameScipWitjAdd", 1);
-        minigames::potsBonusCounter.raise();
+        AchivmentManager::Raise("CountGorshock2Ad");
     } else if (nameGame == "LakeGame") {
         minigames::setWait("LakeMiniGame", skipTicks);
         rewardLog.debug("lake sign skipped: {}", tableReminderStatic ? tableReminderStatic->name : "");

@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "shell/localization_manager.h"
 #include "shell/missing_text_key.h"
+#include "shell/pool_object.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -135,6 +136,20 @@ int LocalizedText::CalculateMaxWidthChars(const engine::ui::Label& label) {
     float advance = engine::text::measure("M", style, 0).x;
     if (advance <= 0) return 0;
     return static_cast<int>(std::floor(label.rect().size().x / advance));
+}
+
+// ---- shortcuts ---------------------------------------------------------------------------------
+
+void translate(engine::ui::Label& label, const std::string& key) {
+    label.object().add<LocalizedText>().key = key;
+}
+
+std::string say(const std::string& key) {
+    try {
+        return PoolObject::localizedText.Text(key);
+    } catch (const std::exception&) {
+        return key;
+    }
 }
 
 } // namespace shell

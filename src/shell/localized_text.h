@@ -63,4 +63,10 @@ private:
     LocalizationManager& manager();
 };
 
+// Shortcuts for the builders of panels
+/// Keeps `label` showing `key`'s text in the current language, now and after every language change.
+void translate(engine::ui::Label& label, const std::string& key);
+/// The key's text in the current language, or the key itself when the language has none.
+std::string say(const std::string& key);
+
 } // namespace shell

@@ -40,6 +40,15 @@ ui::Image& addImage(engine::Object& parent, const std::string& name, const std::
     return image;
 }
 
+ui::Image& addPicture(engine::Object& parent, const std::string& name, const std::string& sprite,
+                      engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+    auto& image = addImage(parent, name, sprite);
+    image.takesTouches = false;
+    image.preserveAspect = true;
+    place(image.object(), anchor, offset, size);
+    return image;
+}
+
 ui::Label& addLabel(engine::Object& parent, const std::string& name, const std::string& text,
                     const engine::text::Style& style) {
     auto& o = parent.addChild(name);

@@ -22,6 +22,9 @@ engine::ui::Rect& stretch(engine::Object& o, float left, float bottom, float rig
 // Adding parts
 /// A child showing the sprite called `sprite` ("ui/panel"); sliced when the sprite has a border.
 engine::ui::Image& addImage(engine::Object& parent, const std::string& name, const std::string& sprite);
+/// A child picture that keeps its shape and lets touches through, put in place as `place` does.
+engine::ui::Image& addPicture(engine::Object& parent, const std::string& name, const std::string& sprite,
+                              engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
 /// A child text in ink, filling its parent.
 engine::ui::Label& addLabel(engine::Object& parent, const std::string& name, const std::string& text,
                             const engine::text::Style& style);

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 namespace {
@@ -108,9 +107,7 @@ TEST(BlenderRules, BalanceZonesAndStars) {
 
 TEST(BlenderView, TheWordsOnSteeringHangUnderTheBarWholeAtAnyWindowShape) {
     shell::testing::ShellHost game;
-    for (const char* folder : {"art", "Localization", "sound"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"art", "Localization", "sound"});
     auto& screen = engine::screen();
     const auto saved = screen;
     for (auto [w, h] : {std::pair{1200, 900}, {1600, 800}, {2100, 900}}) {

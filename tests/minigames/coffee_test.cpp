@@ -153,11 +153,7 @@ struct Coffee : ::testing::Test {
     shell::testing::ShellHost game;
     Object* root = nullptr;
 
-    void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization", "sound"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
-    }
+    void SetUp() override { game.linkData({"items", "art", "Items", "Localization", "sound"}); }
     platform::Store& store() { return game.host->store(); }
     void wait(float seconds) { game.frames(static_cast<int>(seconds * 60) + 1); }
     /// Opens the game and waits for its first cup.

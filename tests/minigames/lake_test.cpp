@@ -41,9 +41,7 @@ struct Lake : ::testing::Test {
     Object* root = nullptr;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization", "sound"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization", "sound"});
         platform::clock().simulate(noon);
     }
     platform::Store& store() { return game.host->store(); }

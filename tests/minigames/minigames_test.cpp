@@ -58,9 +58,7 @@ struct MiniGameSign : ::testing::Test {
     TimeMiniGameController* sign = nullptr;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization"});
         platform::clock().simulate(noon);
         game.host->world().addScene("GorshockGame", [](engine::Scene& s) { s.create("Pots"); });
     }
@@ -156,9 +154,7 @@ struct MiniGamePayout : ::testing::Test {
     scenes::PayoutPanel panel;
 
     void SetUp() override {
-        for (const char* folder : {"art", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"art", "Localization"});
         platform::clock().simulate(noon);
         ManagerLoaderInventarAndStoreSceneOrSceneAlbom::index.clear(); // no way back: stay in the scene
         PlayAdd::sceneIndex = PlayAdd::noKind;

@@ -25,9 +25,7 @@ struct PotsGame : ::testing::Test {
     Gorshock* pot = nullptr;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization"});
         store().setInt("PotsHelp", 1); // the help has been seen
         ItemLogic::check = false;
     }

@@ -12,12 +12,9 @@
 #include "engine/ui/rect.h"
 #include "items/item_list.h"
 #include "items/item_tables.h"
-#include "minigames/pots/item_for_gorshock_game.h"
-#include "minigames/tier_step.h"
 #include "platform/store.h"
 #include "progress/achivment_image_controller.h"
 #include "progress/achivment_manager.h"
-#include "progress/get_set_progress_tasks.h"
 #include "scenes/achievements.h"
 #include "scenes/toast.h"
 #include "shell/alert_tablo.h"
@@ -119,34 +116,6 @@ TEST(AchievementTable, SeventyFiveTiersOfFifteenGroupsEachGivingItsOwnItem) {
     EXPECT_EQ(std::string(AchivmentManager::tierOfReward(2352)->counter), "CountNewsAd");
 }
 
-TEST(AchievementTable, TheGamesStepTheListsOwnTiers) {
-    // The mini-games keep their counters' thresholds beside their payouts: a tier that differs there
-    // from the list's would be announced at one count and claimable at another.
-    // The thresholds of a counter's tiers, and the cursor its raisers step.
-    auto tiersOf = [](std::string_view counter, std::string* cursor = nullptr) {
-        std::vector<int> out;
-        for (const auto& t : AchivmentManager::Tiers())
-            if (counter == t.counter) {
-                out.push_back(*t.threshold);
-                if (cursor) *cursor = t.cursor ? t.cursor : "";
-            }
-        return out;
-    };
-    for (const auto* c :
-         {&minigames::lakeCounter, &minigames::coffeeCounter, &minigames::growFlowersCounter}) {
-        std::string cursor;
-        EXPECT_EQ(std::vector<int>(c->thresholds.begin(), c->thresholds.end()), tiersOf(c->counter, &cursor))
-            << c->counter;
-        EXPECT_EQ(cursor, c->cursor);
-    }
-    for (const auto* c : {&minigames::fishDoubledCounter, &minigames::coffeeDoubledCounter,
-                          &minigames::potsDoubledCounter, &minigames::potsBonusCounter})
-        EXPECT_EQ(tiersOf(c->counter), std::vector<int>{c->threshold}) << c->counter;
-    // And the pots game hands out the prizes that the tasks count.
-    EXPECT_EQ(items::ItemList(itemForGorshockGame::addNewIndToAdderGorshock()).numbers(),
-              std::vector<int>(progress::potsPrizes().begin(), progress::potsPrizes().end()));
-}
-
 TEST_F(Achievements, EveryRewardIsACatalogueItemWithAPictureAndEveryCardHasItsTexts) {
     for (const auto& t : AchivmentManager::Tiers()) {
         const auto* item = items::ItemTables::shared().item(t.reward);
@@ -197,6 +166,13 @@ TEST_F(Achievements, ARaiserStepsTheCursorOnlyWhenTheCountLandsOnIt) {
     EXPECT_TRUE(AchivmentManager::StepTier("CountLake", 50));
     EXPECT_EQ(store().getInt("CountLakeInc"), -1);
     EXPECT_FALSE(AchivmentManager::StepTier("CountLake", 51));
+    // A payout raises its count by one and steps the tier it lands on.
+    store().setInt("CountMadeCofe", 2);
+    EXPECT_TRUE(AchivmentManager::Raise("CountMadeCofe"));
+    EXPECT_EQ(store().getInt("CountMadeCofe"), 3);
+    EXPECT_EQ(store().getInt("CountMadeCofeInc"), 9);
+    EXPECT_FALSE(AchivmentManager::Raise("CountMadeCofe"));
+    EXPECT_EQ(store().getInt("CountMadeCofe"), 4);
 }
 
 TEST_F(Achievements, AnUnreachedTierRefusesEveryTouch) {

@@ -34,6 +34,11 @@ ShellHost::~ShellHost() {
     fs::remove_all(root, ec);
 }
 
+void ShellHost::linkData(std::initializer_list<const char*> folders) {
+    for (const char* folder : folders)
+        fs::create_directory_symlink(fs::path(FT_BUILD_DIR) / "data" / folder, data / folder);
+}
+
 void ShellHost::writeData(const std::string& relative, const std::string& text) {
     fs::path path = data / relative;
     fs::create_directories(path.parent_path());

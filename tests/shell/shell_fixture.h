@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct ShellHost {
 
     /// Writes `text` to `relative` in the data folder.
     void writeData(const std::string& relative, const std::string& text);
+    /// Links the built game's data folders ("art", "Localization", ...) into the data folder.
+    void linkData(std::initializer_list<const char*> folders);
     /// Loads a scene that `build` fills, and runs one frame.
     void show(const std::function<void(engine::Scene&)>& build);
     void frames(int n = 1, float dt = 1.0f / 60);

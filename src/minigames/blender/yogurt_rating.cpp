@@ -10,19 +10,12 @@
 #include "minigames/blender/recipe_blender.h"
 #include "minigames/timed/money_success_game.h"
 #include "shell/localized_text.h"
-#include "shell/pool_object.h"
 
 #include <cmath>
 
 namespace {
 
-std::string say(const std::string& key) {
-    try {
-        return PoolObject::localizedText.Text(key);
-    } catch (const std::exception&) {
-        return key;
-    }
-}
+using shell::say;
 
 void show(const engine::Ref<engine::Object>& o, bool on) {
     if (auto* p = o.tryGet()) p->setActive(on);

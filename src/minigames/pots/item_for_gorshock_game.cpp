@@ -13,7 +13,7 @@
 
 using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
 
-const std::string& itemForGorshockGame::addNewIndToAdderGorshock() { return pots::prizeList; }
+const std::string& itemForGorshockGame::addNewIndToAdderGorshock() { return pots::prizeList(); }
 
 void itemForGorshockGame::start() { engine::host().store().setInt("GorshockGameScipWitjAdd", 0); }
 

@@ -1,5 +1,7 @@
 #include "minigames/pots/pots_rules.h"
 
+#include "progress/get_set_progress_tasks.h"
+
 #include <charconv>
 #include <vector>
 
@@ -39,18 +41,17 @@ std::span<const std::string_view> planOf(int level) {
     }
 }
 
-const std::string prizeList = "I300I2390I281I381I2800I2441I2351I2790I2661I2420"
-                              "I2650I2510I2361I2710I2471I2741I2761I2551I2411I2820"
-                              "I2500I2721I2590I2450I2731I2641I2670I2561I2680I2751"
-                              "I3002I3202I3280I3321I3340I3480I3640I4000I4010I4030"
-                              "I4040I4150I4160I4190I4200I4240I4340I4351I4390I4400"
-                              "I4420I4431I4353I4241I4392I4432I4422I4462I4041I3344"
-                              "I3483I3205I3284I2354I2643I2502I2672I2592I2511I3327"
-                              "I3348I3364I3406I3447I4002I4153I4243I4357I4423I3306"
-                              "I3504I3862I3907I3925I4043I4112I4123I4296I4368I";
+const std::string& prizeList() {
+    static const std::string list = [] {
+        std::string out = "I";
+        for (int id : progress::potsPrizes()) out += std::to_string(id) + "I";
+        return out;
+    }();
+    return list;
+}
 
 std::optional<int> prizeAt(std::int64_t index) {
-    static const std::vector<std::string> entries = split(prizeList);
+    static const std::vector<std::string> entries = split(prizeList());
     if (index < 0 || index >= static_cast<std::int64_t>(entries.size())) return std::nullopt;
     const std::string& e = entries[static_cast<std::size_t>(index)];
     int id = 0;

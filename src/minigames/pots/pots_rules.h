@@ -33,8 +33,9 @@ constexpr int validLevel(std::int64_t stored) {
 // ---- prizes --------------------------------------------------------------------------------------
 
 /// The prize list as stored: "I" before each ItemNumber and one "I" at the end, so that split at
-/// "I" entry 0 and the last entry are empty and entries 1 to 89 are the prizes.
-extern const std::string prizeList;
+/// "I" entry 0 and the last entry are empty and entries 1 to 89 are the prizes: the prizes that the
+/// daily tasks count (`progress::potsPrizes`).
+const std::string& prizeList();
 inline constexpr int prizeCount = 89;
 
 /// The prize at `index` of the split list; none for an empty entry or an index past the list.

@@ -3,8 +3,8 @@
 #include "account/login_time_tracker.h"
 #include "engine/app/host.h"
 #include "minigames/cooldown.h"
-#include "minigames/tier_step.h"
 #include "platform/store.h"
+#include "progress/achivment_manager.h"
 #include "seasons/load_seasons_scene.h"
 #include "services/play_add.h"
 
@@ -47,16 +47,16 @@ void MoneySuccessGame::MoneyX3Bonus(int kind) {
         addMoney(2 * money);
         switch (kind) {
         case PlayAdd::lakeKind:
-            minigames::fishDoubledCounter.raise();
+            AchivmentManager::Raise("CountFishAd");
             break;
         case PlayAdd::coffeeKind:
-            minigames::coffeeDoubledCounter.raise();
+            AchivmentManager::Raise("CountCofeAd");
             break;
         case PlayAdd::potsKind:
-            minigames::potsDoubledCounter.raise();
+            AchivmentManager::Raise("CountGorshock1Ad");
             break;
         case PlayAdd::potsBonusKind:
-            minigames::potsBonusCounter.raise();
+            AchivmentManager::Raise("CountGorshock2Ad");
             break;
         default:
             break;
@@ -67,7 +67,7 @@ void MoneySuccessGame::MoneyX3Bonus(int kind) {
 
 void MoneySuccessGame::MoneyAddx2FREE(int coins) {
     LoadSeasonsScene::AddPoint(3);
-    minigames::growFlowersCounter.raise();
+    AchivmentManager::Raise("CountGrowFlowers");
     addMoney(coins);
 }
 
@@ -75,9 +75,9 @@ void MoneySuccessGame::SetTime() {
     LoadSeasonsScene::AddPoint(1);
     minigames::setWaitHours(nameGame, time);
     if (nameGame == "LakeMiniGame") {
-        minigames::lakeCounter.raise();
+        AchivmentManager::Raise("CountLake");
     } else if (nameGame == "CofeMashineGame") {
-        minigames::coffeeCounter.raise();
+        AchivmentManager::Raise("CountMadeCofe");
     } else if (nameGame == "GorshockGame") {
         prefs().setInt("GorshockGameScipWitjAdd", 0);
     } else if (nameGame == "YogurtGame") {
