@@ -2,14 +2,21 @@
 
 #include "scenes/hints.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "scenes/minigame_signs.h"
 #include "shell/closer_all_colider.h"
 #include "shell/localized_text.h"
 #include "story/close_open_tutor.h"
 #include "story/exclamation_point.h"
 #include "widgets/kit.h"
+
+#include <algorithm>
 
 namespace scenes {
 
@@ -26,6 +33,43 @@ constexpr float portraitSize = 200;
 constexpr float ringSize = 104;
 constexpr Vec2 slideSize{980, 700};
 constexpr float slidePicture = 330;
+
+/// Shows a location's hint bubble only while what it speaks of is on the screen: dragging the view
+/// away fades the bubble out, and bringing it back fades it in again. A faded bubble takes no touch.
+class HintWhileInView : public engine::Component {
+public:
+    static constexpr float fadeSeconds = 0.2f;
+
+    engine::Ref<engine::Object> view; ///< the location's dragged view
+    engine::Vec3 point{0, 0, 0};      ///< what the bubble speaks of, in location units
+
+    void lateUpdate() override {
+        auto& group = object().get<engine::ui::AlphaGroup>();
+        const float step = engine::time().deltaTime / fadeSeconds;
+        group.alpha = std::clamp(group.alpha + (inView() ? step : -step), 0.0f, 1.0f);
+        group.interactable = group.blocksTouches = group.alpha > 0.5f;
+    }
+
+private:
+    bool inView() const {
+        auto* camera = engine::render::Camera::main();
+        auto* v = view.tryGet();
+        if (!camera || !v) return true;
+        float y = camera->worldToWindow(v->worldMatrix().apply(point)).y;
+        return y >= 0 && y <= static_cast<float>(engine::screen().height);
+    }
+};
+
+/// Hangs the bubble on the sign of the game `nameGame` under `view`.
+void followSign(Object& bubble, Object& view, const std::string& nameGame) {
+    for (const auto& place : signPlaces()) {
+        if (place.nameGame != nameGame) continue;
+        bubble.add<engine::ui::AlphaGroup>();
+        auto& follow = bubble.add<HintWhileInView>();
+        follow.view = view;
+        follow.point = {place.x, place.y, 0};
+    }
+}
 
 } // namespace
 
@@ -147,19 +191,23 @@ Ref<FirstTutorOnLocation> buildFirstVisitSlides(Object& canvas, const std::strin
     return tutor;
 }
 
-void buildLocationHints(engine::Scene& scene, int location) {
+void buildLocationHints(engine::Scene& scene, int location, Object& view) {
     switch (location) {
     case 1: {
         auto& canvas = hintCanvas(scene);
-        // Beside the map button, clear of the coffee sign on the right.
-        buildHintBubble(
-            canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3), .anchor = {0, 0}, .offset = {190, 190}});
+        // Low on the left, over the buttons' row and right of the coffee sign, which comes down beside
+        // it on a nearly square screen.
+        auto bubble = buildHintBubble(
+            canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3), .anchor = {0, 0}, .offset = {300, 190}});
+        followSign(*bubble.root, view, "CofeMashineGame");
         break;
     }
     case 2: {
         auto& canvas = hintCanvas(scene);
         // Low, under the pots game's sign.
-        buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 165}});
+        auto bubble =
+            buildHintBubble(canvas, {.name = "Garden", .keys = hintKeys("Garden", 3), .offset = {0, 165}});
+        followSign(*bubble.root, view, "GorshockGame");
         break;
     }
     case 3:

@@ -54,7 +54,8 @@ struct FirstVisitSlide {
 engine::Ref<FirstTutorOnLocation> buildFirstVisitSlides(engine::Object& canvas, const std::string& name,
                                                         const std::vector<FirstVisitSlide>& slides);
 
-/// A location's hints: the bubble of the café or the garden, the slides of the shop or the tent.
-void buildLocationHints(engine::Scene& scene, int location);
+/// A location's hints: the bubble of the café or the garden, the slides of the shop or the tent. A
+/// bubble shows while the sign it speaks of is in the location's `view`.
+void buildLocationHints(engine::Scene& scene, int location, engine::Object& view);
 
 } // namespace scenes

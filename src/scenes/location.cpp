@@ -183,7 +183,8 @@ void buildLocation(engine::Scene& scene, int location) {
         break;
     }
     // The hints speak: a location drawn on its own, with nobody to translate, goes without them.
-    if (engine::world().findWithTag(shell::LocalizationManager::Tag)) buildLocationHints(scene, location);
+    if (engine::world().findWithTag(shell::LocalizationManager::Tag))
+        buildLocationHints(scene, location, view);
     scene.create("Animations").add<AnimationUpdateManager>();
 }
 

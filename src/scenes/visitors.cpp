@@ -16,28 +16,30 @@ namespace scenes {
 
 namespace {
 
-// Each stands in a place its location keeps free, near what brings it: Karlo by the music corner,
-// Pepi by the table towards the big plant at the door, Dodo at the bar; Iggy on the loft's stage;
-// Granny indoors, Tavi on the path, Alfred under the flowering tree, Lulu by the picnic blanket, Pip
-// on the jetty; Spud and Bart before the pond; Sachi in the gallery, Iogan at the window seat; Nora by
-// the sofa, Kris by the armchair, Rollo upstairs between the seats before the cinema screen. None
-// stands where the corner buttons cover the view on a nearly square screen.
+// Each stands in a place its location keeps free, near what brings it, in the half of the location
+// that putting on one of its outfits brings into view: Karlo by the music corner, Iggy at the café
+// table; Pepi in the loft under the round window, by the telescope's place, Dodo in the loft beside
+// the big plant's place; Bart in the glasshouse, Spud before the pond; Alfred indoors in front of the
+// window, Tavi on the path, Granny under the flowering tree, Lulu by the picnic blanket, Pip on the
+// jetty clear of the lake's sign; Sachi by the watering-can stool at the end of her counter, Iogan at
+// the window seat; Nora upstairs between the seats before the cinema screen, Kris by the armchair,
+// Rollo by the sofa. None stands where the corner buttons cover the view on a nearly square screen.
 constexpr std::array<VisitorSpot, 16> spots{{
     {1, 1, 1.55f, -9.0f, 48},
-    {2, 1, 0.3f, 0.35f, 35},
-    {3, 1, 5.2f, -8.9f, 48},
-    {4, 1, -5.0f, -8.9f, 48},
-    {5, 2, 1.0f, -7.8f, 36},
-    {6, 0, -5.0f, -5.0f, 36},
-    {7, 3, -3.6f, 0.7f, 32},
+    {2, 1, 4.5f, -8.9f, 48},
+    {3, 1, 5.0f, 0.35f, 46},
+    {4, 1, -1.55f, 0.35f, 43},
+    {5, 2, 1.0f, 0.55f, 36},
+    {6, 0, 2.6f, 1.15f, 16},
+    {7, 3, -3.2f, -8.4f, 32},
     {8, 3, 2.3f, -8.4f, 33},
     {9, 2, -1.0f, -7.8f, 36},
     {10, 0, -0.1f, -3.2f, 31},
-    {11, 0, 2.6f, 1.15f, 16},
-    {12, 0, 4.2f, -6.95f, 47},
+    {11, 0, -5.0f, -5.0f, 36},
+    {12, 0, 4.8f, -6.95f, 47},
     {13, 0, -0.8f, -7.6f, 52},
-    {14, 4, -4.4f, -8.5f, 30},
-    {15, 4, 0.5f, 0.5f, 16},
+    {14, 4, 0.5f, 0.5f, 16},
+    {15, 4, -4.4f, -8.5f, 30},
     {16, 4, 1.85f, -8.5f, 30},
 }};
 
