@@ -161,6 +161,9 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     widgets::stretch(rateLabel.object(), widgets::theme().labelInset, 18, widgets::theme().labelInset, 6);
     widgets::fitWithin(rateLabel);
     translate(rateLabel, "RateGame");
+    // The words make room above the button for the gift's coins.
+    if (auto* words = rate.content->findChild("Text"))
+        widgets::stretch(*words, pictureRoom + 10, widgets::theme().pillHeight + 110, 10, 0);
     auto& coins = rate.sheet->addChild("Coins");
     widgets::place(coins, {0.5f, 0}, {columnShift, widgets::theme().padding + 10 + pill.y + 40}, {460, 70});
     for (int i = 0; i < 5; ++i) {
