@@ -45,11 +45,13 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 } // namespace
 
-bool Links::allowed(std::string_view url) {
+bool Links::allowed(std::string_view url, Kind kind) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
-    for (std::string_view scheme : {"http://", "https://", "mailto:"})
+    for (std::string_view scheme : {"http://", "https://", "mailto:"}) {
+        if (scheme == "mailto:" && kind == Kind::Web) continue;
         if (startsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
+    }
     return false;
 }
 

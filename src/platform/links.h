@@ -1,6 +1,8 @@
 #pragma once
 /// Opening a web page or a mail to the studio in the player's own programs. Only http, https and
-/// mailto links are opened; the link is handed over as one argument, never through a shell.
+/// mailto links are opened; the link is handed over as one argument, never through a shell. A link
+/// that arrives from the remote settings is held to a narrower rule by whoever shows it (`allowed`
+/// with the kind of place it is shown in).
 
 #include <string>
 #include <string_view>
@@ -10,8 +12,12 @@ namespace platform {
 class Links {
 public:
     Links() = delete;
-    /// True for an http, https or mailto link without spaces or control characters.
-    static bool allowed(std::string_view url);
+    /// What a link may be. `WebOrMail` is everything the opener takes; a news page's buttons take
+    /// `Web` only.
+    enum class Kind { Web, WebOrMail };
+    /// True for an http or https link (and a mailto link for `WebOrMail`) with something after its
+    /// scheme and without spaces or control characters. Schemes are matched in any case.
+    static bool allowed(std::string_view url, Kind kind = Kind::WebOrMail);
     /// Starts the desktop's opener on `url` and returns at once; false for a link that is not
     /// allowed or when the opener cannot be started.
     static bool open(std::string_view url);

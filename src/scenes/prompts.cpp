@@ -5,13 +5,15 @@
 #include "platform/log.h"
 #include "services/open_url.h"
 #include "services/patreon_scroll.h"
+#include "services/rewiew_button.h"
+#include "services/vk_or_patron.h"
 #include "shell/alert_tablo.h"
 #include "shell/closer_all_colider.h"
 #include "shell/game_manager.h"
 #include "shell/link_settings.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
-#include "shell/review_google.h"
+#include "shell/stat.h"
 #include "shell/update_notification.h"
 #include "widgets/kit.h"
 
@@ -37,6 +39,7 @@ constexpr float columnShift = pictureRoom * 0.5f;
 
 struct PromptParts {
     engine::Ref<engine::Object> root;
+    engine::Ref<engine::Object> sheet; ///< the panel; its children are the prompt's grandchildren
     engine::Ref<engine::Object> content;
     engine::Ref<engine::ui::Button> close;
 };
@@ -67,7 +70,7 @@ PromptParts prompt(engine::Object& parent, const std::string& name, const std::s
     widgets::stretch(text.object(), pictureRoom + 10, t.pillHeight + t.gap * 2, 10, 0);
     translate(text, textKey);
     root.setActive(false);
-    return {root, sheet.content, sheet.close};
+    return {root, sheet.root, sheet.content, sheet.close};
 }
 
 /// The prompt's main button along the bottom of its content; it also closes the prompt.
@@ -89,10 +92,45 @@ widgets::PillButton action(const PromptParts& p, const std::string& key, std::fu
     return pill;
 }
 
-void openLink(const std::string& name) {
-    std::string address = shell::linkSetting(name);
-    if (!address.empty()) OpenURL::OpenUrl(address);
+/// A pulsing button of a play day's prompt. It stands straight on the panel, so that the prompt is
+/// the object two levels above it, where `RewiewButton::Close` looks. The pulse keeps it at about half
+/// its size, so it is built twice as large as it is seen: the holder that takes the press, and under
+/// it the face (a gold pill, or a paper disc with an icon) at double scale.
+struct PulsingButton {
+    engine::Ref<engine::Object> root;
+    engine::Ref<engine::ui::Button> button;
+    RewiewButton* rewiew = nullptr;
+};
+
+PulsingButton pulsingButton(const PromptParts& p, const std::string& name, engine::Vec2 centre,
+                            engine::Vec2 seen, const std::string& sprite) {
+    auto& root = p.sheet->addChild(name);
+    // The content's bottom edge lies this far above the panel's.
+    const auto& t = widgets::theme();
+    const float contentBottom = t.padding + 10;
+    widgets::place(root, {0.5f, 0}, {centre.x, contentBottom + centre.y - seen.y}, seen * 2.0f);
+    root.localScale = {RewiewButton::pulseHigh, RewiewButton::pulseHigh, 1};
+    auto& button = root.add<engine::ui::Button>();
+    // The pulse is its answer to a finger; a squash would fight it.
+    button.pressedScale = 1;
+    auto& face = widgets::addImage(root, "Face", sprite);
+    widgets::place(face.object(), {0.5f, 0.5f}, {0, 0}, seen);
+    face.object().localScale = {2, 2, 1};
+    auto& rewiew = root.add<RewiewButton>();
+    return {root, button, &rewiew};
 }
+
+/// The links of the follow-us prompt: each a setting of the build, shown only when it names one.
+struct SocialLink {
+    const char* name; ///< the button's name, which `RewiewButton` shows by language
+    const char* setting;
+    const char* icon;
+};
+constexpr SocialLink socialLinks[] = {
+    {"YouTube", "youtube", "ui/icon_video"},
+    {"vk", "vk", "ui/icon_chat"},
+    {"Inst", "instagram", "ui/icon_camera"},
+};
 
 } // namespace
 
@@ -109,19 +147,70 @@ std::string storePageOf(const std::string& platformName) {
 DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     auto unlock = [] { GameManager::unlockScreenAfterPrompt(); };
 
+    // Day 2: rate the game. The first press gives the thank-you gift, whose coins fly off the panel
+    // to the HUD's counter.
     auto rate = prompt(parent, "Rate prompt", "ui/prompt_rate", "PromptRateTitle", "PromptRateText", unlock);
-    auto rateButton = action(rate, "RateGame", [] {
-        if (PoolObject::alertTabloStatic) PoolObject::alertTabloStatic->Show("PromptRateThanks");
+    const engine::Vec2 pill{460, widgets::theme().pillHeight};
+    auto rateButton =
+        pulsingButton(rate, "Button (Legacy)", {columnShift, 12 + pill.y / 2}, pill, "ui/pill_gold");
+    auto& rateFace = rateButton.root->child("Face");
+    auto& rateLabel = widgets::addLabel(rateFace, "Label", " ", widgets::theme().button);
+    widgets::stretch(rateLabel.object(), widgets::theme().labelInset, 18, widgets::theme().labelInset, 6);
+    widgets::fitWithin(rateLabel);
+    translate(rateLabel, "RateGame");
+    // The words make room above the button for the gift's coins.
+    if (auto* words = rate.content->findChild("Text"))
+        widgets::stretch(*words, pictureRoom + 10, widgets::theme().pillHeight + 110, 10, 0);
+    auto& coins = rate.sheet->addChild("Coins");
+    widgets::place(coins, {0.5f, 0}, {columnShift, widgets::theme().padding + 10 + pill.y + 40}, {460, 70});
+    for (int i = 0; i < 5; ++i) {
+        auto& coin = widgets::addImage(coins, "Coin " + std::to_string(i + 1), "ui/coin");
+        coin.takesTouches = false;
+        coin.preserveAspect = true;
+        widgets::place(coin.object(), {0.5f, 0.5f}, {(i - 2) * 62.0f, (i % 2) * 10.0f}, {64, 64});
+        rateButton.rewiew->coins.emplace_back(coin.object());
+    }
+    auto* rewiew = rateButton.rewiew;
+    engine::Ref<RewiewButton> rewiewRef(*rewiew);
+    rateButton.button->onClick.add(*rewiew, [rewiewRef] {
+        if (auto* r = rewiewRef.tryGet()) {
+            if (!r->targetCoin && Stat::panels) {
+                if (auto* coin = Stat::panels->findPath("Left/Coins/Coin")) r->targetCoin = *coin;
+            }
+            r->Rewiew();
+        }
     });
-    rateButton.root->add<ReviewGoogle>();
 
+    // Day 4: follow us, with a button for each page the build names.
     auto follow =
         prompt(parent, "Follow prompt", "ui/prompt_follow", "PromptFollowTitle", "PromptFollowText", unlock);
-    action(follow, "PromptFollowButton", [] { openLink("social"); });
+    const float disc = widgets::theme().roundButtonSize;
+    std::vector<const SocialLink*> shown;
+    for (const auto& link : socialLinks)
+        if (!shell::linkSetting(link.setting).empty()) shown.push_back(&link);
+    // "vk" and "Inst" never show together, so they share a place beside the video page's.
+    const bool video = !shown.empty() && std::string(shown.front()->name) == "YouTube";
+    const bool other = shown.size() > (video ? 1u : 0u);
+    float x = columnShift - (video && other ? 0.5f : 0.0f) * (disc + 40);
+    for (const auto* link : shown) {
+        auto b = pulsingButton(follow, link->name, {x, 12 + disc / 2}, {disc, disc}, "ui/round_button");
+        auto& icon = widgets::addImage(b.root->child("Face"), "Icon", link->icon);
+        icon.takesTouches = false;
+        icon.preserveAspect = true;
+        widgets::place(icon.object(), {0.5f, 0.5f}, {0, disc * 0.03f}, {disc * 0.56f, disc * 0.56f});
+        auto& opener = b.root->add<OpenURL>();
+        opener.url = shell::linkSetting(link->setting);
+        opener.social = true;
+        if (std::string(link->name) == "YouTube") x += disc + 40;
+    }
 
+    // Day 5: support us, on the page that suits the player's language.
     auto support = prompt(parent, "Support prompt", "ui/prompt_support", "PromptSupportTitle",
                           "PromptSupportText", unlock);
-    action(support, "PromptSupportButton", [] { openLink("patron"); });
+    auto supportPill = action(support, "PromptSupportButton", {});
+    auto& supportOpener = supportPill.root->add<OpenURL>();
+    auto& patron = supportPill.root->add<VkOrPatron>();
+    patron.openURL = supportOpener;
 
     manager.reweue = rate.root;
     manager.socio = follow.root;

@@ -1,6 +1,7 @@
 #include "scenes/settings.h"
 
 #include "scenes/account_panel.h"
+#include "scenes/language_packs.h"
 
 #include "engine/app/host.h"
 #include "engine/scene/world.h"
@@ -113,13 +114,16 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
     auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
     sheet.root->name = "Sheet";
     widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
-    auto& title = widgets::addLabel(*sheet.root, "Title", "", t.title);
+    // The main settings; the language-pack board takes their place on the same sheet.
+    auto& main = sheet.root->addChild("Main");
+    widgets::stretch(main, 0, 0, 0, 0);
+    auto& title = widgets::addLabel(main, "Title", "", t.title);
     widgets::place(title.object(), {0.5f, 1}, {0, -44},
                    {sheetWidth - 2 * (t.minTouch + t.padding), t.title.size * 1.4f});
     widgets::fitWithin(title);
     title.object().add<shell::LocalizedText>("SettingsTitle");
 
-    auto& body = sheet.root->addChild("Body");
+    auto& body = main.addChild("Body");
     widgets::stretch(body, t.padding, t.padding, t.padding, 170);
     auto& view = root.add<SettingsView>();
     const float controlWidth = sheetWidth - 2 * t.padding - labelWidth - t.gap;
@@ -142,7 +146,7 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
 
     // Languages: each button is named by the code it picks and labelled in its own language.
     auto& languageRow = row(body, "Language", 2, "Language");
-    const float pillWidth = (controlWidth - t.gap) / 2;
+    const float pillWidth = (controlWidth - 2 * t.gap) / 3;
     float x = 0;
     for (const auto& l : languages) {
         auto pill = widgets::pillButton(
@@ -153,6 +157,7 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
         view.languageButtons.push_back(pill);
         x += pillWidth + t.gap;
     }
+    buildLanguagePacks(*sheet.root, engine::Ref<Object>(main), languageRow, 0, pillWidth);
 
     // Reminders: the game's switch, and the time of day while it stands on.
     auto& remindersRow = row(body, "Reminders", 3, "Notification");

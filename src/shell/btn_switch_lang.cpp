@@ -16,6 +16,8 @@ void BtnSwitchLang::OnButtonClick() {
         auto* holder = engine::world().findWithTag(LocalizationManager::Tag);
         localizationManager = holder ? holder->find<LocalizationManager>() : nullptr;
     }
+    // A language pack's button before its pack is installed: its board opens the download instead.
+    if (!LocalizationManager::LanguageFile(object().name)) return;
     localizationManager->SetCurrentLanguage(object().name);
 }
 

@@ -27,15 +27,11 @@ constexpr std::array<std::string_view, 13> romanLanguages = {"ua_UA", "ru_RU", "
                                                              "pl_PL", "nl_NL", "sv_SE"};
 constexpr std::array<std::string_view, 3> eastAsianLanguages = {"Ja_JP", "ko_KR", "ZH_CN"};
 
-/// The language file parsed into a table; throws on a missing file, bad JSON or a key given twice.
-std::unordered_map<std::string, std::string> readTable(const std::string& langName) {
-    auto folder = platform::Files::dataFolder() / "Localization";
-    auto path = platform::Files::safeJoin(folder, langName + ".json");
-    if (!path) throw std::runtime_error("no language file can be named \"" + langName + "\"");
-    auto text = platform::Files::readText(*path);
-    if (!text) throw std::runtime_error("cannot read the language file " + path->string());
-    auto json = nlohmann::json::parse(*text); // throws on bad JSON
-    if (!json.at("items").is_array()) throw std::runtime_error(path->string() + ": \"items\" is not a list");
+/// A language file's text parsed into a table; throws on bad JSON, a bad entry or a key given twice.
+/// `where` names the file in the messages.
+std::unordered_map<std::string, std::string> parseTable(const std::string& text, const std::string& where) {
+    auto json = nlohmann::json::parse(text); // throws on bad JSON
+    if (!json.at("items").is_array()) throw std::runtime_error(where + ": \"items\" is not a list");
     LocalizationDate file;
     for (const auto& item : json.at("items"))
         file.items.push_back({item.at("k").get<std::string>(), item.at("v").get<std::string>()});
@@ -43,9 +39,18 @@ std::unordered_map<std::string, std::string> readTable(const std::string& langNa
     table.reserve(file.items.size());
     for (auto& item : file.items) {
         if (!table.emplace(item.k, std::move(item.v)).second)
-            throw std::runtime_error(path->string() + ": the key \"" + item.k + "\" is given twice");
+            throw std::runtime_error(where + ": the key \"" + item.k + "\" is given twice");
     }
     return table;
+}
+
+/// The language file parsed into a table; throws on a missing file or a bad one.
+std::unordered_map<std::string, std::string> readTable(const std::string& langName) {
+    auto path = LocalizationManager::LanguageFile(langName);
+    if (!path) throw std::runtime_error("no language file for \"" + langName + "\"");
+    auto text = platform::Files::readText(*path);
+    if (!text) throw std::runtime_error("cannot read the language file " + path->string());
+    return parseTable(*text, path->string());
 }
 
 } // namespace
@@ -76,6 +81,28 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
     engine::host().store().setString("Language", langName);
     logger.info("language {} loaded, {} texts", langName, localizedText->size());
     if (!OnLanguageChanged.empty()) OnLanguageChanged();
+}
+
+std::optional<std::filesystem::path> LocalizationManager::PackFile(const std::string& code) {
+    return platform::Files::safeJoin(platform::Files::persistentFolder() / "Localization", code + ".json");
+}
+
+std::optional<std::filesystem::path> LocalizationManager::LanguageFile(const std::string& code) {
+    auto pack = PackFile(code);
+    if (!pack) return std::nullopt;
+    if (platform::Files::exists(*pack)) return pack;
+    auto shipped = platform::Files::safeJoin(platform::Files::dataFolder() / "Localization", code + ".json");
+    if (shipped && platform::Files::exists(*shipped)) return shipped;
+    return std::nullopt;
+}
+
+bool LocalizationManager::IsLanguageFile(const std::string& text) {
+    try {
+        return !parseTable(text, "the pack").empty();
+    } catch (const std::exception& e) {
+        logger.warn("not a language file: {}", e.what());
+        return false;
+    }
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {

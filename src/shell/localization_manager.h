@@ -1,12 +1,14 @@
 #pragma once
 /// The language the game speaks: the table of texts of the current language, read from
-/// "/Localization/<code>.json" in the game's data folder, and the font and text metrics its script
-/// wants. One lives in every scene that shows texts; others find it by the tag "LocalizationManager".
+/// "Localization/<code>.json" in the persistent folder, where downloaded language packs go, or else in
+/// the game's data folder, and the font and text metrics its script wants. One lives in every scene that
+/// shows texts; others find it by the tag "LocalizationManager".
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
 #include "shell/font.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -54,6 +56,15 @@ public:
     /// Reads the language file into the table. A file that is missing or unreadable throws and
     /// leaves the table, the language and the stored choice as they were; no listener is told.
     void LoadLocalizedText(const std::string& langName);
+
+    // The files
+    /// Where a downloaded pack of `code` is kept; nullopt for a code that names no plain file.
+    static std::optional<std::filesystem::path> PackFile(const std::string& code);
+    /// The file that `code`'s texts are read from: its pack when one is installed, else the shipped
+    /// file; nullopt when there is neither.
+    static std::optional<std::filesystem::path> LanguageFile(const std::string& code);
+    /// True when `text` reads as a language file with at least one text.
+    static bool IsLanguageFile(const std::string& text);
 
     // Looking up
     /// The key's text in the current language; the empty text while no language is chosen. Throws

@@ -26,6 +26,21 @@ TEST(PlatformLinks, OnlyWebAndMailLinksOpenAndTheLinkReachesTheOpenerAsOneArgume
           " https://x.example", "https://x.example/a b", "https://x.example/\n", "xdg-open"})
         EXPECT_FALSE(Links::allowed(bad)) << bad;
     EXPECT_FALSE(Links::open("file:///etc/passwd"));
+    // A news page's buttons take web pages only; the same rule otherwise.
+    struct Case {
+        const char* link;
+        bool web, webOrMail;
+    } kinds[] = {{"https://x.example", true, true},
+                 {"Http://x.example", true, true},
+                 {"mailto:tavi@example.org", false, true},
+                 {"MAILTO:tavi@example.org", false, true},
+                 {"file:///etc/passwd", false, false},
+                 {"data:text/html,hi", false, false},
+                 {"mailto:", false, false}};
+    for (const auto& c : kinds) {
+        EXPECT_EQ(Links::allowed(c.link, Links::Kind::Web), c.web) << c.link;
+        EXPECT_EQ(Links::allowed(c.link, Links::Kind::WebOrMail), c.webOrMail) << c.link;
+    }
 
     // An opener that writes down what it was given.
     TempFolder t;

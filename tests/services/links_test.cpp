@@ -1,0 +1,102 @@
+// Links out of the game: a link text opens its link once per click however often it was shown, and
+// a remotely replaced link opens only web and mail addresses.
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "platform/files.h"
+#include "platform/links.h"
+#include "platform/remote_config.h"
+#include "platform/store.h"
+#include "services/link_on_text.h"
+#include "services/url_manager.h"
+#include "shell/localization_manager.h"
+#include "shell/shell_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+/// An opener that appends every link it is given to a file.
+struct RecordingOpener {
+    std::filesystem::path script, log;
+    explicit RecordingOpener(const std::filesystem::path& folder)
+        : script(folder / "opener"), log(folder / "opened") {
+        platform::Files::writeAtomic(script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n");
+        chmod(script.c_str(), 0755);
+        platform::Links::setProgram(script.string());
+    }
+    ~RecordingOpener() { platform::Links::setProgram("xdg-open"); }
+    /// The links opened, once `expected` of them have arrived (or a second has passed).
+    std::vector<std::string> opened(std::size_t expected) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 1000; ++i) {
+            lines.clear();
+            auto text = platform::Files::readText(log).value_or("");
+            for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+                lines.push_back(text.substr(at, end - at));
+            if (lines.size() >= expected) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return lines;
+    }
+};
+
+TEST(ServicesLinks, ALinkTextOpensOncePerClickAfterManyShowings) {
+    shell::testing::ShellHost game;
+    RecordingOpener opener(game.root);
+    Object* holder = nullptr;
+    game.show([&](Scene& s) {
+        auto& canvas = s.create("Canvas");
+        canvas.add<ui::Canvas>();
+        holder = &canvas.addChild("Link");
+        holder->add<ui::Label>();
+        holder->addChild("Underline").add<ui::Label>();
+        holder->add<ui::Button>();
+        auto& link = holder->add<LinkOnText>();
+        link.keyAndroid = "OurPage";
+        link.linkAndroid = "https://fernwick.example/page";
+    });
+    for (int i = 0; i < 5; ++i) {
+        holder->setActive(false);
+        holder->setActive(true);
+    }
+    holder->get<ui::Button>().click();
+    EXPECT_EQ(opener.opened(2), std::vector<std::string>{"https://fernwick.example/page"});
+}
+
+TEST(ServicesLinks, ARemoteLinkOpensOnlyAsAWebOrMailLink) {
+    shell::testing::ShellHost game;
+    struct Case {
+        const char* fetched;
+        const char* opens;
+    } cases[] = {{"https://fernwick.example/v", "https://fernwick.example/v"},
+                 {"mailto:tavi@fernwick.example", "mailto:tavi@fernwick.example"},
+                 {"file:///etc/passwd", ""},
+                 {"javascript:alert(1)", ""},
+                 {"", ""}};
+    int n = 0;
+    for (const auto& c : cases) {
+        URLManager* manager = nullptr;
+        game.show([&](Scene& s) {
+            auto& o = s.create("youtube" + std::to_string(n++));
+            manager = &o.add<URLManager>();
+            manager->defoltURL = "https://fernwick.example/default";
+        });
+        EXPECT_EQ(manager->address(), "https://fernwick.example/default"); // nothing fetched yet
+        platform::remoteConfig().complete({{manager->nameRequest, c.fetched}});
+        EXPECT_EQ(manager->address(), c.opens) << c.fetched;
+        // Later fetches do not change it.
+        platform::remoteConfig().complete({{manager->nameRequest, "https://fernwick.example/later"}});
+        EXPECT_EQ(manager->address(), c.opens) << c.fetched;
+    }
+    platform::remoteConfig().reset();
+}
+
+} // namespace
