@@ -17,11 +17,13 @@
 #include "scenes/curtain.h"
 #include "scenes/hud.h"
 #include "scenes/jump_menu.h"
+#include "scenes/news_panel.h"
 #include "scenes/scenes.h"
 #include "scenes/settings.h"
 #include "scenes/task_card.h"
 #include "scenes/toast.h"
 #include "services/play_add.h"
+#include "services/remote_config_manager.h"
 #include "shell/alert_tablo.h"
 #include "shell/audio_source_initialize.h"
 #include "shell/camera_follow.h"
@@ -78,6 +80,8 @@ void buildBootstrap(engine::Scene& scene) {
     services.add<shell::SaveSystem>();
     services.add<shell::CovertImageInUI>();
     services.add<shell::VibrationManager>();
+    // The remote settings' copy, which the news page reads.
+    if (!RemoteConfigManager::Instance) services.add<RemoteConfigManager>();
     auto& translator = kept(scene, "LocalizationManager");
     translator.tag = shell::LocalizationManager::Tag;
     translator.add<shell::LocalizationManager>();
@@ -127,6 +131,7 @@ void buildBootstrap(engine::Scene& scene) {
     Settings settings =
         buildSettings(menus, musicVolume, effectsVolume, hud.root, [account] { openAccountPanel(account); });
     TaskCard taskCard = buildTaskCard(menus, hud.root);
+    NewsPanel newsPanel = buildNewsPanel(menus, hud.root);
     // The achievements' watcher and the calendar's record live with the HUD, across the locations.
     auto& watcher = hud.root->add<AchivmentImageController>();
     watcher.Achive = hud.achievementBadge;
@@ -145,6 +150,11 @@ void buildBootstrap(engine::Scene& scene) {
         settingsButton.onClick.add(settingsButton, [settings, hudRoot] {
             if (auto* h = hudRoot.tryGet()) h->setActive(false);
             openSettings(settings);
+        });
+        auto& newsButton = hud.root->findPath("Right/News")->get<engine::ui::Button>();
+        newsButton.onClick.add(newsButton, [newsPanel, hudRoot] {
+            if (auto* h = hudRoot.tryGet()) h->setActive(false);
+            openNewsPanel(newsPanel);
         });
         auto& taskButton = hud.root->findPath("Left/Tasks/Task")->get<engine::ui::Button>();
         taskButton.onClick.add(taskButton, [taskCard, hudRoot] {
