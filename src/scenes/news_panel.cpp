@@ -82,33 +82,29 @@ NewsPanel buildNewsPanel(Object& canvas, Ref<Object> hud) {
     usage.permanentObject = page;
     usage.fileName = "news1.json";
 
-    // The loading animation: three lily pads trading places with a free spot.
-    auto& waiting = body.addChild("Waiting");
-    widgets::place(waiting, {0.5f, 0.5f}, {0, 0}, {520, 300});
-    auto& veil = widgets::addImage(waiting, "Veil", "ui/panel");
-    veil.color = {1, 1, 1, 0.92f};
-    widgets::stretch(veil.object(), 0, 0, 0, 0);
+    // The loading animation, beside the title so that it never hides the page: three lily pads trading
+    // places with a free spot. The stamp of a page that is up to date takes its place.
+    const engine::Vec2 corner{-t.minTouch - t.padding - 92, -64};
+    auto& waiting = paper.root->addChild("Waiting");
+    widgets::place(waiting, {1, 1}, corner, {190, 84});
     auto& pads = waiting.addChild("Pads");
-    widgets::place(pads, {0.5f, 0.5f}, {0, 30}, {0, 0});
+    widgets::place(pads, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& loader = pads.add<LoadAnimationForNews>();
-    const engine::Vec3 homes[] = {{-150, 40, 0}, {0, 40, 0}, {150, 40, 0}};
     for (int i = 0; i < 3; ++i) {
         auto& pad =
             widgets::addImage(pads, "Pad" + std::to_string(i), i == 1 ? "ui/lily_pad_bloom" : "ui/lily_pad");
-        widgets::place(pad.object(), {0.5f, 0.5f}, {0, 0}, {110, 110});
+        widgets::place(pad.object(), {0.5f, 0.5f}, {0, 0}, {52, 52});
         pad.preserveAspect = true;
-        pad.object().localPosition = homes[i];
+        pad.object().localPosition = {-64.0f + 64.0f * static_cast<float>(i), 8, 0};
         loader._objects.emplace_back(pad.object());
     }
-    loader._transitPoaition = {150, -50, 0};
+    loader._transitPoaition = {64, 40, 0};
     loader.speed = 2.5f;
     loader.Initialization();
-    auto& waitingText = text(waiting, "Text", "NewsLoading", t.body);
-    widgets::place(waitingText.object(), {0.5f, 0}, {0, 50}, {480, 60});
 
     // The notice over the device's copy when the page cannot be had.
     auto& offline = paper.root->addChild("Offline");
-    widgets::place(offline, {0.5f, 1}, {0, -128}, {860, 64});
+    widgets::place(offline, {0.5f, 1}, {0, -116}, {760, 56});
     auto& offlinePill = widgets::addImage(offline, "Back", "ui/pill_paper");
     widgets::stretch(offlinePill.object(), 0, 0, 0, 0);
     auto& offlineText = text(offline, "Text", "NewsOffline", t.caption);
@@ -117,7 +113,7 @@ NewsPanel buildNewsPanel(Object& canvas, Ref<Object> hud) {
 
     // The stamp of a page that is up to date.
     auto& fresh = paper.root->addChild("Fresh");
-    widgets::place(fresh, {1, 1}, {-t.minTouch - t.padding - 150, -60}, {64, 64});
+    widgets::place(fresh, {1, 1}, corner, {64, 64});
     widgets::addImage(fresh, "Mark", "ui/check_badge");
     widgets::stretch(fresh.child("Mark"), 0, 0, 0, 0);
 
@@ -131,8 +127,7 @@ NewsPanel buildNewsPanel(Object& canvas, Ref<Object> hud) {
 
     // The free coins: three a play day, with the count beside them.
     auto& foot = paper.root->addChild("FreeCoins");
-    widgets::place(foot, {0.5f, 0}, {0, t.padding + footHeight / 2},
-                   {sheetWidth - 2 * t.padding, footHeight});
+    widgets::place(foot, {0.5f, 0}, {0, t.padding}, {sheetWidth - 2 * t.padding, footHeight});
     auto& rule = widgets::addImage(foot, "Rule", "");
     rule.color = {t.ink.r, t.ink.g, t.ink.b, 0.25f};
     widgets::place(rule.object(), {0.5f, 1}, {0, 0}, {sheetWidth - 2 * t.padding - 120, 3});
