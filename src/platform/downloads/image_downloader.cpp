@@ -84,8 +84,6 @@ ImageDownloader& ImageDownloader::Instance() {
     return d;
 }
 
-bool ImageDownloader::exists() { return static_cast<bool>(instance_); }
-
 void ImageDownloader::awake() {
     const fs::path news = Files::persistentFolder() / "News";
     spriteFolderPath = news / "Sprite";
@@ -338,8 +336,8 @@ void ImageDownloader::SaveLink(const std::string& url) {
 
 void ImageDownloader::removeFile(const std::string& url) {
     const std::string name = fileNameFromUrl(url);
-    if (Files::remove(spriteFolderPath / name)) downloadLog.debug("Deleted sprite file: {}", name);
-    if (Files::remove(videoFolderPath / (name + ".mp4"))) downloadLog.debug("Deleted video file: {}", name);
+    for (const fs::path& file : {spriteFolderPath / name, videoFolderPath / (name + ".mp4")})
+        if (Files::exists(file) && Files::remove(file)) downloadLog.debug("Deleted file: {}", file.string());
 }
 
 void ImageDownloader::RemoveUnusedFiles(const std::vector<std::string>& currentLinks) {

@@ -40,8 +40,6 @@ public:
 
     /// The one downloader, on a kept object "ImageDownloader" made by the first use.
     static ImageDownloader& Instance();
-    /// True once the first use has made it.
-    static bool exists();
 
     /// Picture downloads started and not yet answered to their callers; 0 or less means idle. The
     /// news page sets it to 0 when a load begins.
