@@ -20,6 +20,16 @@ nlohmann::ordered_json RemoteSettings::answer(const std::string& ownAddress) con
     auto url = settings.find("server_url");
     if (url == settings.end() || !url->is_string() || url->get_ref<const std::string&>().empty())
         settings["server_url"] = ownAddress;
+    // Texts may name the server itself ("{server_url}/news/banner.png"), whatever its address.
+    const std::string self = settings["server_url"].get<std::string>();
+    const std::string mark = "{server_url}";
+    for (auto& [key, value] : settings.items()) {
+        if (!value.is_string() || key == "server_url") continue;
+        std::string v = value.get<std::string>();
+        for (auto at = v.find(mark); at != std::string::npos; at = v.find(mark, at + self.size()))
+            v.replace(at, mark.size(), self);
+        value = v;
+    }
     return settings;
 }
 

@@ -16,7 +16,8 @@ public:
 
     /// Writes the default file when there is none.
     void createDefaults() const;
-    /// The settings as served; throws std::runtime_error when the file is not a JSON object.
+    /// The settings as served, "{server_url}" in every text replaced by the public address; throws
+    /// std::runtime_error when the file is not a JSON object.
     nlohmann::ordered_json answer(const std::string& ownAddress) const;
     /// The address the server is known by outside: the configured "server_url", else `ownAddress`.
     std::string publicAddress(const std::string& ownAddress) const;

@@ -8,6 +8,7 @@
 
 #include "config.h"
 #include "geo.h"
+#include "news.h"
 #include "routes.h"
 #include "secrets.h"
 #include "store.h"
@@ -70,6 +71,12 @@ std::string addressOf(const std::string& host, int port) {
 }
 
 /// Makes `folder` when missing; only its owner may look inside.
+/// The folder of the running program.
+fs::path programFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
 void makeFolder(const fs::path& folder) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
@@ -112,6 +119,8 @@ int main(int argc, char** argv) {
                                   options->data / "news",
                                   {}};
         services.settings.createDefaults();
+        server::seedNews(programFolder() / "news_seed", options->data / "news",
+                         options->data / "config.json");
         services.geo.createDefaults();
 
         httplib::Server http;

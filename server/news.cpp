@@ -1,5 +1,9 @@
 #include "news.h"
 
+#include "files.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <map>
 
@@ -25,6 +29,26 @@ NewsLookup findNewsFile(const fs::path& root, std::string_view relative) {
     if (b != base.end() || w == wanted.end()) return refused;
     if (!fs::is_regular_file(wanted, ec)) return missing;
     return NewsLookup{NewsLookup::Outcome::found, wanted};
+}
+
+void seedNews(const fs::path& seed, const fs::path& newsFolder, const fs::path& config) {
+    std::error_code ec;
+    if (!fs::is_directory(seed, ec)) return;
+    for (const auto& entry : fs::directory_iterator(seed, ec)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "permanent.json") continue;
+        fs::path target = newsFolder / entry.path().filename();
+        if (fs::exists(target, ec)) continue;
+        if (auto bytes = files::read(entry.path())) files::writeAtomically(target, *bytes);
+    }
+    auto page = files::read(seed / "permanent.json");
+    if (!page || !nlohmann::json::accept(*page)) return;
+    auto text = files::read(config);
+    auto settings =
+        text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json::object();
+    if (!settings.is_object() || settings.contains("Permanent")) return;
+    // The page is a setting of text, as a remote configuration holds it.
+    settings["Permanent"] = nlohmann::json::parse(*page).dump();
+    files::writeAtomically(config, settings.dump(2) + "\n");
 }
 
 std::string contentTypeOf(const fs::path& file) {

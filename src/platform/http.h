@@ -27,6 +27,8 @@ using Headers = std::map<std::string, std::string>;
 struct RequestOptions {
     Headers headers;            ///< sent with the request
     double timeoutSeconds = 15; ///< for the whole request
+    /// When above 0: a request that receives nothing for this long fails, however long it may take.
+    double stallSeconds = 0;
     std::size_t maxBodyBytes = 8u << 20;
     int maxRedirects = 5;
     /// When set, a successful body is written here with `Files::writeAtomic` (and `body` is left empty).

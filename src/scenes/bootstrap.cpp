@@ -18,6 +18,7 @@
 #include "scenes/curtain.h"
 #include "scenes/hud.h"
 #include "scenes/jump_menu.h"
+#include "scenes/news_panel.h"
 #include "scenes/notification_panels.h"
 #include "scenes/scenes.h"
 #include "scenes/settings.h"
@@ -144,6 +145,7 @@ void buildBootstrap(engine::Scene& scene) {
     Settings settings =
         buildSettings(menus, musicVolume, effectsVolume, hud.root, [account] { openAccountPanel(account); });
     TaskCard taskCard = buildTaskCard(menus, hud.root);
+    NewsPanel newsPanel = buildNewsPanel(menus, hud.root);
     // The achievements' watcher and the calendar's record live with the HUD, across the locations.
     auto& watcher = hud.root->add<AchivmentImageController>();
     watcher.Achive = hud.achievementBadge;
@@ -169,6 +171,11 @@ void buildBootstrap(engine::Scene& scene) {
         settingsButton.onClick.add(settingsButton, [settings, hudRoot] {
             if (auto* h = hudRoot.tryGet()) h->setActive(false);
             openSettings(settings);
+        });
+        auto& newsButton = hud.root->findPath("Right/News")->get<engine::ui::Button>();
+        newsButton.onClick.add(newsButton, [newsPanel, hudRoot] {
+            if (auto* h = hudRoot.tryGet()) h->setActive(false);
+            openNewsPanel(newsPanel);
         });
         auto& taskButton = hud.root->findPath("Left/Tasks/Task")->get<engine::ui::Button>();
         taskButton.onClick.add(taskButton, [taskCard, hudRoot] {

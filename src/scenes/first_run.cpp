@@ -138,7 +138,7 @@ HomeTour buildHomeTour(Object& canvas, ConvasController& controller, Ref<Object>
     tour.Menue = hudPath("Left/Map");
     tour.HideButton = hudPath("Hide");
     tour.Season = hudPath("Season");
-    tour.News = hudPath("Later/News");
+    tour.News = hudPath("Right/News");
     tour.ToyMachine = hudPath("Later/ToyMachine");
     tour.Season2048 = hudPath("Later/Season2048");
     tour.AdventCalendar = hudPath("Later/AdventCalendar");

@@ -3,7 +3,7 @@
 //   0 Left        0 Coins (the counter)   1 Tasks (place: the day's task card)   2 Map (jump menu)
 //                 3 Achievements (with its badge)   4 Calendar (shown by the calendar once the first
 //                 run is over, while a gift is left)   5 Album
-//   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot
+//   1 Right       0 Store (place)   1 Inventory (place)   2 Settings   3 Screenshot   4 News
 //   2 Later       hidden: the buttons of screens still to come
 //   3 Hide        clears the HUD for an unobstructed view
 //   4 Season      place of the season banner (held hidden)
@@ -128,12 +128,13 @@ Hud buildHud(Object& canvas, const HudActions& actions) {
     h.inventoryMenu = inventory;
     hudButton(right, "Settings", "hud/icon_settings", topRight, {-edge, -edge}, actions.openSettings);
     hudButton(right, "Screenshot", "hud/icon_camera", topRight, {-edge - step, -edge}, actions.takePhoto);
+    hudButton(right, "News", "hud/icon_news", topRight, {-edge, -edge - step}, actions.openNews);
 
     // 2: the buttons of the screens still to come
     auto& later = group(hud, "Later");
     float y = edge + 160;
-    for (const char* name : {"Plus", "Season2048", "AdventCalendar", "ToyMachine", "FlowerCare", "Book",
-                             "StoreClothes", "News"}) {
+    for (const char* name :
+         {"Plus", "Season2048", "AdventCalendar", "ToyMachine", "FlowerCare", "Book", "StoreClothes"}) {
         auto b = hudButton(later, name, "ui/icon_back", bottomLeft, {edge, y}, {});
         if (std::string_view(name) == "Book")
             h.bookBadge = widgets::badge(*b.root, widgets::BadgeKind::Dot).root;

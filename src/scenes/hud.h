@@ -16,6 +16,7 @@ struct HudActions {
     std::function<void()> openJumpMenu;
     std::function<void()> openSettings;
     std::function<void()> takePhoto;
+    std::function<void()> openNews;
 };
 
 struct Hud {

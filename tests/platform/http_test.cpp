@@ -42,6 +42,10 @@ struct TestServer {
             std::this_thread::sleep_for(700ms);
             res.set_content("late", "text/plain");
         });
+        server.Get("/stalled", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(1800ms);
+            res.set_content("too late", "text/plain");
+        });
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(300000, 'b'), "application/octet-stream");
         });
@@ -94,6 +98,9 @@ TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
     quick.timeoutSeconds = 0.2;
     RequestOptions small;
     small.maxBodyBytes = 100000;
+    RequestOptions patient; // no limit on the whole request, only on silence
+    patient.timeoutSeconds = 0;
+    patient.stallSeconds = 1;
     Case cases[] = {
         {"get", http.get(server.url("/hello")), 200, "hi tavi", ""},
         {"post", http.post(server.url("/echo"), R"({"coins":5})", {{"X-Key", "k1"}}), 200, R"({"coins":5})",
@@ -101,6 +108,8 @@ TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
         {"redirect", http.get(server.url("/moved")), 200, "hi tavi", ""},
         {"not found", http.get(server.url("/nothing")), 404, "", ""},
         {"time-out", http.get(server.url("/slow"), quick), 0, "", "timed out"},
+        {"stalled", http.get(server.url("/stalled"), patient), 0, "", "timed out"},
+        {"slow but going", http.get(server.url("/slow"), patient), 200, "late", ""},
         {"too large", http.get(server.url("/big"), small), 200, "", "too large"},
         {"refused", http.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), 0, "",
          "could not connect"},

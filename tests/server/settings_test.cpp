@@ -21,9 +21,21 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 }
 } // namespace
 
+TEST(ServerSettings, AFreshServerShipsTheNewsPageNamingItsOwnAddress) {
+    RunningServer server;
+    auto settings = json(server.client().Get("/config"));
+    EXPECT_EQ(settings["server_url"], server.address);
+    ASSERT_TRUE(settings["Permanent"].is_string());
+    const std::string page = settings["Permanent"];
+    EXPECT_TRUE(nlohmann::json::accept(page));
+    EXPECT_EQ(occurrences(page, "{server_url}"), 0u);
+    EXPECT_GT(occurrences(page, server.address + "/news/banner.png"), 0u);
+    for (const char* file : {"/news/banner.png", "/news/pond.mp4", "/news/about.html"})
+        EXPECT_EQ(server.client().Get(file)->status, 200) << file;
+}
+
 TEST(ServerSettings, ConfigurationIsTheOperatorsFile) {
     RunningServer server;
-    EXPECT_EQ(json(server.client().Get("/config")), nlohmann::json({{"server_url", server.address}}));
 
     std::ofstream(server.data / "config.json")
         << R"({"zz_news": [{"title": "Spring"}], "server_url": "https://tavi.example", "a": 1})";
@@ -31,10 +43,11 @@ TEST(ServerSettings, ConfigurationIsTheOperatorsFile) {
     EXPECT_EQ(edited->status, 200);
     EXPECT_EQ(edited->body, R"({"zz_news":[{"title":"Spring"}],"server_url":"https://tavi.example","a":1})");
 
-    // Without its own address the operator's settings still carry the server's.
-    std::ofstream(server.data / "config.json") << R"({"update": true})";
-    EXPECT_EQ(json(server.client().Get("/config")),
-              nlohmann::json({{"update", true}, {"server_url", server.address}}));
+    // Without its own address the operator's settings still carry the server's, in every text too.
+    std::ofstream(server.data / "config.json") << R"({"update": true, "pic": "{server_url}/news/a.png"})";
+    EXPECT_EQ(json(server.client().Get("/config")), nlohmann::json({{"update", true},
+                                                                    {"pic", server.address + "/news/a.png"},
+                                                                    {"server_url", server.address}}));
 }
 
 TEST(ServerSettings, GeolocationIsTheOperatorsFile) {

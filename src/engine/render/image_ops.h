@@ -3,8 +3,11 @@
 
 #include "engine/render/texture.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine::render {
 
@@ -23,5 +26,9 @@ Image halfSize(const Image& image);
 std::optional<Image> loadImage(const std::string& path);
 /// Writes a PNG; false when it cannot.
 bool savePng(const Image& image, const std::string& path);
+/// A picture file held in memory (PNG, JPEG...) as straight RGBA; empty when it is no picture.
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes);
+/// The PNG encoding of an image; the same pixels always give the same bytes. Empty for an empty image.
+std::vector<std::uint8_t> encodePng(const Image& image);
 
 } // namespace engine::render
