@@ -1,8 +1,8 @@
 // The reminders' panels:
 //
 //   Notification request   0 Backdrop   1 Panel → Title, Close, Clock, Text, Allow, Later
-//   settings row           Switch (ToggleButton: Grooves On/Off, Track → Knob), Time (shown while on)
-//   Reminder time          0 Backdrop   1 Panel → Title, Close, Label, Hour, Minute, Set, Reset
+//   settings row           Switch (ToggleButton: Grooves On/Off, Track → Handle → Knob), Time (shown while
+//   on) Reminder time          0 Backdrop   1 Panel → Title, Close, Label, Hour, Minute, Set, Reset
 
 #include "scenes/notification_panels.h"
 
@@ -131,14 +131,22 @@ ToggleButton& slidingSwitch(Object& parent) {
     auto& bar = track.add<ui::Scrollbar>();
     bar.direction = ui::Direction::LeftToRight;
     bar.interactable = false;
-    auto& k = widgets::addImage(track, "Knob", "ui/switch_knob");
+    // The bar spans its handle over the stretched part of the track only (nothing at rest); the
+    // knob reaches half its width beyond the handle on either side.
+    auto& handle = track.addChild("Handle");
+    auto& hr = ui::Rect::of(handle);
+    hr.anchorMin = {0, 0.5f};
+    hr.anchorMax = {0, 0.5f};
+    hr.sizeDelta = {0, knob};
+    hr.anchoredPosition = {0, h * 4 / 88};
+    auto& k = widgets::addImage(handle, "Knob", "ui/switch_knob");
     k.takesTouches = false;
     auto& kr = ui::Rect::of(k.object());
-    kr.anchorMin = {0, 0.5f};
-    kr.anchorMax = {0, 0.5f};
-    kr.sizeDelta = {knob, knob};
-    kr.anchoredPosition = {0, h * 4 / 88};
-    bar.handle = kr;
+    kr.anchorMin = {0, 0};
+    kr.anchorMax = {1, 1};
+    kr.sizeDelta = {knob, 0};
+    kr.anchoredPosition = {0, 0};
+    bar.handle = hr;
     bar.setHandleSize(0);
     toggle.scrollBar = bar;
     toggle.button = button;
@@ -190,19 +198,19 @@ ReminderControls buildReminderControls(Object& row, float width, Object& overlay
     title(*sheet.root, timeSize.x, "NotificationTimeTitle");
     auto& timer = sheet.root->add<NotificationTimer>();
     auto& shown = widgets::addLabel(*sheet.root, "Label", "", t.heading);
-    widgets::place(shown.object(), {0.5f, 1}, {0, -190}, {timeSize.x - 2 * t.padding, 80});
+    widgets::place(shown.object(), {0.5f, 1}, {0, -160}, {timeSize.x - 2 * t.padding, 80});
     widgets::fitWithin(shown);
     timer.text = shown;
     const float rowWidth = timeSize.x - 2 * t.padding;
     Ref<ui::Label> hourValue, minuteValue;
-    auto& hourSlider = timeRow(*sheet.root, "Hour", "NotificationTimeHour", -250, rowWidth, 23, hourValue);
+    auto& hourSlider = timeRow(*sheet.root, "Hour", "NotificationTimeHour", -290, rowWidth, 23, hourValue);
     hourSlider.setValueWithoutNotify(9);
     auto& hours = sheet.root->add<TimeHourSlider>();
     hours.hourSlider = hourSlider;
     hours.hourText = hourValue;
     hours.notificationTimer = timer;
     auto& minuteSlider =
-        timeRow(*sheet.root, "Minute", "NotificationTimeMinute", -380, rowWidth, 59, minuteValue);
+        timeRow(*sheet.root, "Minute", "NotificationTimeMinute", -420, rowWidth, 59, minuteValue);
     auto& minutes = sheet.root->add<TimeMinuteSlider>();
     minutes.minuteSlider = minuteSlider;
     minutes.minuteText = minuteValue;

@@ -83,6 +83,7 @@ TEST_F(Schedule, KeepsOneReminderToAnIdAcrossRunsOnRegisteredChannelsOnly) {
 
 TEST_F(Schedule, ShowsWhatFallsDueInOrderAndMovesARepeatingOneOn) {
     n->registerChannel({"main", "Reminders", "", 3});
+    n->requestPermission({});
     n->schedule(reminder(1, at(4, 12)));
     n->schedule(reminder(2, at(4, 9)));
     n->schedule(reminder(3, at(5, 9)));
@@ -111,6 +112,7 @@ TEST_F(Schedule, WithoutADesktopServiceItSaysSoOnceAndKeepsTheScheduleGoing) {
     Notifications desktop;
     desktop.attach(folder.path, nullptr, true);
     desktop.registerChannel({"main", "Reminders", "", 3});
+    desktop.requestPermission({});
     desktop.schedule(reminder(1, at(4, 9)));
     desktop.schedule(reminder(2, at(4, 10)));
     desktop.schedule(reminder(3, at(5, 9)));
@@ -123,6 +125,30 @@ TEST_F(Schedule, WithoutADesktopServiceItSaysSoOnceAndKeepsTheScheduleGoing) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
     } else {
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+}
+
+TEST_F(Schedule, WhatFallsDueIsShownOnlyWithThePermission) {
+    struct Case {
+        const char* name;
+        std::optional<PermissionAnswer> answer; ///< nullopt: never asked
+        bool shown;
+    } cases[] = {{"never asked", std::nullopt, false},
+                 {"denied", PermissionAnswer::denied, false},
+                 {"denied for good", PermissionAnswer::deniedForGood, false},
+                 {"granted", PermissionAnswer::granted, true}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder.path / "notifications.json");
+        auto s = fresh();
+        if (c.answer) {
+            Notifications::setAnswer(c.answer);
+            s->requestPermission({});
+        }
+        s->registerChannel({"main", "Reminders", "", 3});
+        s->schedule(reminder(1, at(4, 9)));
+        s->deliverDue(at(4, 10));
+        EXPECT_EQ(s->shown().size(), c.shown ? 1U : 0U) << c.name;
+        EXPECT_TRUE(s->scheduled().empty()) << c.name << ": due, it leaves the schedule either way";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "platform/clock.h"
@@ -369,6 +370,17 @@ TEST_F(Reminders, TheTimeButtonShowsOnlyWhileTheSwitchStandsFullyOn) {
         bar.setValueWithoutNotify(v);
         game.frames();
         EXPECT_EQ(time->activeSelf(), v == 1.0f) << v;
+    }
+    // At rest the knob is seen whole, over the groove's left end when off and its right end when on.
+    auto groove = ui::Rect::of(*controls.toggle->object().findPath("Off")).worldRect();
+    auto& knob = ui::Rect::of(*controls.toggle->object().findPath("Track/Handle/Knob"));
+    for (float v : {0.0f, 1.0f}) {
+        bar.setValueWithoutNotify(v);
+        game.frames();
+        auto box = knob.worldRect();
+        EXPECT_GT(box.size.x, groove.size.y / 2) << v;
+        EXPECT_NEAR(box.min.x + box.size.x / 2 - groove.min.x, groove.size.x * (v == 0 ? 42 : 102) / 144, 1)
+            << v;
     }
     // A slide takes about a third of a second, its knob stretched on the way.
     controls.toggle->toggle->Sw();

@@ -209,6 +209,11 @@ void Notifications::deliverDue(Ticks nowUtc) {
     }
     std::erase_if(scheduled_, [nowUtc](const Notification& n) { return n.fireUtc <= nowUtc; });
     save();
+    // Without the permission a reminder falls due unseen, as on a phone.
+    if (!permissionGranted()) {
+        logger.debug("{} reminders fell due unseen: posting them is not allowed", due.size());
+        return;
+    }
     for (auto& n : due) {
         logger.debug("reminder {} is due: {}", n.id, n.title);
         if (desktop_) {

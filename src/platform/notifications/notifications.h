@@ -87,7 +87,7 @@ public:
 
     // Showing
     /// Shows every scheduled notification due by `nowUtc`, in due order; one that repeats moves on to
-    /// its next time after now, any other leaves the schedule.
+    /// its next time after now, any other leaves the schedule. Without the permission nothing is shown.
     void deliverDue(Ticks nowUtc);
     /// Takes every shown notification off the desktop.
     void dismissShown();
