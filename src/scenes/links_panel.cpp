@@ -73,6 +73,9 @@ public:
     std::vector<Entry> entries;
     Ref<Object> row;
     Ref<LinkOnText> mail;
+    Ref<ui::Rect> names;   ///< the names' well, which takes the room of links that do not show
+    float namesHeight = 0; ///< its height beside every kind of link
+    float namesTop = 0, rowRoom = 0, mailRoom = 0, mailTop = 0;
 
     void awake() override {
         platform::remoteConfig().fetchCompleted.add(*this, [this] {
@@ -118,9 +121,14 @@ public:
             r.anchoredPosition.x = x + r.sizeDelta.x / 2;
             x += r.sizeDelta.x + spacing;
         }
+        float height = namesHeight + (shown.empty() ? rowRoom : 0);
         if (auto* m = mail.tryGet()) {
             auto& o = m->object();
             o.setActive(!m->linkAndroid.empty());
+            if (!o.activeSelf()) height += mailRoom;
+            // With the links' row empty, the mail takes its place.
+            auto& r = o.get<ui::Rect>();
+            widgets::place(o, {0.5f, 1}, {0, mailTop - (shown.empty() ? 0 : rowRoom)}, r.sizeDelta);
             if (auto* line = m->line.tryGet(); line && o.activeSelf()) {
                 line->text.clear();
                 m->AddLine();
@@ -130,6 +138,8 @@ public:
                 if (dashes > 0) line->object().localScale.x = letters / dashes;
             }
         }
+        if (auto* r = names.tryGet())
+            widgets::place(r->object(), {0.5f, 1}, {0, namesTop}, {r->sizeDelta.x, height});
     }
 };
 
@@ -234,7 +244,7 @@ LinksPanel buildLinksPanel(Object& canvas, std::function<void()> onClose) {
     widgets::place(well.object(), {0.5f, 1}, {0, -70}, {sheetSize.x - 2 * t.padding, namesHeight});
     // A faint heart behind the names, that the well never looks forgotten.
     auto& heart = widgets::addImage(well.object(), "Heart", "ui/icon_heart");
-    heart.color.a = 0.18f;
+    heart.color.a = 0.14f;
     widgets::place(heart.object(), {0.5f, 0.5f}, {0, 0}, {180, 180});
     auto& list = well.object().addChild("List");
     widgets::stretch(list, 30, 24, 30, 24);
@@ -277,7 +287,7 @@ LinksPanel buildLinksPanel(Object& canvas, std::function<void()> onClose) {
 
     // The studio's mail, as an underlined link.
     auto& mail = content.addChild("Mail");
-    widgets::place(mail, {0.5f, 1}, {0, -70 - namesHeight - 36 - t.roundButtonSize - 30}, {500, 80});
+    widgets::place(mail, {0.5f, 1}, {0, -70 - namesHeight - 30 - t.roundButtonSize - 36}, {500, 80});
     auto& mailText = mail.add<ui::Label>();
     mailText.style = t.heading;
     auto& underline = widgets::addLabel(mail, "Underline", "", t.heading);
@@ -292,6 +302,12 @@ LinksPanel buildLinksPanel(Object& canvas, std::function<void()> onClose) {
     link.line = underline;
     link.button = mailButton;
     view.mail = link;
+    view.names = well.object().get<ui::Rect>();
+    view.namesHeight = namesHeight;
+    view.namesTop = -70;
+    view.rowRoom = t.roundButtonSize + 36;
+    view.mailRoom = 110;
+    view.mailTop = -70 - namesHeight - 30;
     keeper.setAsLastSibling();
 
     auto& card = supportCard(root);

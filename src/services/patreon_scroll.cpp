@@ -75,16 +75,17 @@ void PatreonScroll::onDisable() { cancelInvoke(&PatreonScroll::Step); }
 
 void PatreonScroll::Step() {
     scrollLog.debug("{} names", rs.size());
+    auto* label = object().childCount() > 0 ? object().child(0).find<engine::ui::Label>() : nullptr;
     if (rs.size() == 1) {
+        // No names to show: not even those of a list shown before (another language's).
+        if (label) label->text.clear();
         if (auto* card = patreon.tryGet()) card->OpenPanel();
         cancelInvoke(&PatreonScroll::Step);
         return;
     }
     bool ended = false;
     std::string shown = window(rs, count, ended);
-    if (object().childCount() > 0) {
-        if (auto* label = object().child(0).find<engine::ui::Label>()) label->text = shown;
-    }
+    if (label) label->text = shown;
     if (ended) cancelInvoke(&PatreonScroll::Step);
     ++count;
 }

@@ -116,6 +116,7 @@ TEST_F(Supporters, AListOfOneOrNoNameOpensTheSupportCard) {
     for (const char* stored : {"", "Solo"}) {
         show("en_US");
         card->ClosePanel();
+        text->text = "Names of another list";
         store().setString("Patrons", stored);
         open();
         game.frames(2);
