@@ -169,13 +169,16 @@ PatreonImage2& supportCard(Object& root) {
     sheet.root->name = "Card";
     translate(*sheet.title, "SupportCardTitle");
     card.image = sheet.sheet;
+    // Without any support page in the build the button never shows: the rest takes its room.
+    const bool anyPage = !shell::linkSetting("patreon").empty() || !shell::linkSetting("boosty").empty();
+    const float lift = anyPage ? (t.pillHeight + t.gap * 2) / 2 : 0;
     auto& picture = widgets::addImage(*sheet.content, "Picture", "ui/prompt_support");
     picture.preserveAspect = true;
     picture.takesTouches = false;
-    widgets::place(picture.object(), {0, 1}, {0, -20}, {260, 260});
+    widgets::place(picture.object(), {0, 0.5f}, {0, lift}, {260, 260});
     // Hearts that float up out of the picture, again and again.
     auto& window = sheet.content->addChild("Hearts");
-    widgets::place(window, {0, 1}, {0, 0}, {260, 300});
+    widgets::place(window, {0, 0.5f}, {0, lift + 20}, {260, 300});
     window.add<ui::Mask>();
     auto& hearts = window.addChild("Rising");
     widgets::place(hearts, {0.5f, 0.5f}, {0, -220}, {200, 80});
@@ -190,7 +193,7 @@ PatreonImage2& supportCard(Object& root) {
         widgets::place(heart.object(), {0.5f, 0.5f}, {(k - 1) * 70.0f, (k % 2) * 30.0f}, {size, size});
     }
     auto& text = widgets::addLabel(*sheet.content, "Text", "", t.body);
-    widgets::stretch(text.object(), 290, t.pillHeight + t.gap * 2, 0, 0);
+    widgets::stretch(text.object(), 290, anyPage ? t.pillHeight + t.gap * 2 : 0, 0, 0);
     translate(text, "SupportCardText");
     widgets::fitWithin(text);
     auto& pill = supportPill(*sheet.content, "Support", "PromptSupportButton");
