@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "scenes/comic_book.h"
 #include "scenes/first_run.h"
+#include "scenes/links_panel.h"
 #include "scenes/prompts.h"
 #include "seasons/last_season_table.h"
 #include "services/patreon_scroll.h"
@@ -56,13 +57,13 @@ HomeStartup buildHomeStartup(engine::Scene& scene) {
     controller.sceneObject3 = comic;
     made.comicBook = comic;
 
-    // The prompts and the supporters' list, over the HUD.
+    // The prompts, over the HUD; the supporters' names (on the settings' links panel) are refreshed
+    // as the game starts.
     auto& prompts = canvas(scene, "Prompts", engine::ui::Canvas::panelOrder);
     buildDayPrompts(prompts, manager);
     buildUpdatePanel(prompts, notice);
-    auto& supporters = buildSupportersPanel(prompts);
-    manager.patreonScroll = supporters;
-    made.supporters = supporters;
+    manager.patreonScroll = supportersList();
+    made.supporters = manager.patreonScroll;
 
     // The first run's overlay: above everything the scene shows; its panels start hidden.
     auto& overlay = canvas(scene, "Tutorial", engine::ui::Canvas::tutorialOrder);

@@ -4,7 +4,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "services/open_url.h"
-#include "services/patreon_scroll.h"
 #include "services/rewiew_button.h"
 #include "services/vk_or_patron.h"
 #include "shell/alert_tablo.h"
@@ -236,18 +235,6 @@ engine::Object& buildUpdatePanel(engine::Object& parent, UpdateNotification& not
     notice.appStore = store("App Store", "App Store", "apple");
     notice.panel = update.root;
     return *update.root;
-}
-
-PatreonScroll& buildSupportersPanel(engine::Object& parent) {
-    auto sheet = widgets::panel(parent, {.title = " "});
-    sheet.root->name = "Supporters";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {900, 800});
-    translate(*sheet.title, "Supporters");
-    auto list = widgets::scrollList(*sheet.content);
-    auto& scroll = sheet.root->add<PatreonScroll>();
-    scroll.content = list.content;
-    sheet.root->setActive(false);
-    return scroll;
 }
 
 } // namespace scenes

@@ -1,13 +1,12 @@
 #pragma once
 /// The home's prompts, each a panel over a dimmed screen, built hidden: the play days' prompts (rate
-/// the game, follow us, support us), the update notice and the supporters' list. Every one has its own
+/// the game, follow us, support us), and the update notice. Every one has its own
 /// close button; none of their buttons carries the "Button" tag, so the input locks leave them alone.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 
 class GameManager;
-class PatreonScroll;
 class UpdateNotification;
 
 namespace scenes {
@@ -22,8 +21,6 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager);
 /// The update notice under `parent`, set on `notice`: two store buttons and a close that gives the
 /// world its touches back.
 engine::Object& buildUpdatePanel(engine::Object& parent, UpdateNotification& notice);
-/// The supporters' list under `parent`, hidden, with its `PatreonScroll`.
-PatreonScroll& buildSupportersPanel(engine::Object& parent);
 
 /// A shipped store page: "android" or "apple" of "store_pages.json"; empty when it names none.
 std::string storePageOf(const std::string& platformName);

@@ -2,6 +2,7 @@
 
 #include "scenes/account_panel.h"
 #include "scenes/language_packs.h"
+#include "scenes/links_panel.h"
 
 #include "engine/app/host.h"
 #include "engine/scene/world.h"
@@ -26,7 +27,7 @@ using engine::Ref;
 namespace ui = engine::ui;
 
 constexpr float sheetWidth = 1000;
-constexpr float sheetHeight = 880;
+constexpr float sheetHeight = 940;
 constexpr float labelWidth = 300;
 constexpr float rowHeight = 110;
 
@@ -162,6 +163,25 @@ Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> 
     // Reminders: the game's switch, and the time of day while it stands on.
     auto& remindersRow = row(body, "Reminders", 3, "Notification");
     auto reminders = buildReminderControls(remindersRow, controlWidth, root);
+
+    // The supporters and the studio's pages, on a panel of their own that comes back here.
+    auto& linksRow = row(body, "Support", 4, "SettingsSupport");
+    auto links = buildLinksPanel(canvas, [self] {
+        if (auto* o = self.tryGet()) o->setActive(true);
+    });
+    // Its first text is the longer of its two, so that the label has room for either.
+    auto linksPill = widgets::pillButton(linksRow, {.text = "Друзья и наши страницы",
+                                                    .look = widgets::PillLook::Paper,
+                                                    .icon = "ui/icon_heart",
+                                                    .width = controlWidth});
+    linksPill.root->name = "Links";
+    widgets::place(*linksPill.root, {1, 0.5f}, {0, 0}, linksPill.rect->sizeDelta);
+    linksPill.label->object().add<shell::LocalizedText>("SettingsLinks");
+    Ref<Object> linksRoot = links.root;
+    linksPill.button->onClick.add(*linksPill.button, [self, linksRoot] {
+        if (auto* o = self.tryGet()) o->setActive(false);
+        if (auto* l = linksRoot.tryGet()) l->setActive(true);
+    });
 
     // Quitting: tagged so that random play leaves it alone.
     // The label is sized for the longer of its two texts, then translated.

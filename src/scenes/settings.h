@@ -1,6 +1,6 @@
 #pragma once
 /// The settings panel: music and effects volumes, the language, the reminders and their time of day,
-/// the account, and quitting the game.
+/// the supporters and links panel, the account, and quitting the game.
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"

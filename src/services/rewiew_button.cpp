@@ -154,13 +154,16 @@ void RewiewButton1::awake() {
     if (auto* button = find<engine::ui::Button>()) button->onClick.add(*this, [this] { Open(); });
 }
 
-void RewiewButton1::Open() {
+std::string RewiewButton1::page() {
 #if defined(__APPLE__)
-    std::string page = shell::linkSetting("quenbyApple");
+    return shell::linkSetting("quenbyApple");
 #elif defined(__ANDROID__)
-    std::string page = shell::linkSetting("quenbyAndroid");
+    return shell::linkSetting("quenbyAndroid");
 #else
-    std::string page; // no store of this desktop sells it
+    return {}; // no store of this desktop sells it
 #endif
-    if (!page.empty()) OpenURL::OpenUrl(page);
+}
+
+void RewiewButton1::Open() {
+    if (std::string link = page(); !link.empty()) OpenURL::OpenUrl(link);
 }

@@ -64,4 +64,6 @@ public:
     void awake() override;
     /// Opens Quenby's page in this platform's store, when the settings name one.
     void Open();
+    /// Quenby's page in this platform's store; empty where no store of it is known.
+    static std::string page();
 };

@@ -20,8 +20,9 @@ void URLManager::start() {
 void URLManager::Order() {
     urlLog.debug("[Order]");
     auto& config = platform::remoteConfig();
-    config.fetchCompleted.add(*this, [this] { LoadKeys(); });
-    config.fetch(engine::host().http());
+    if (!listening_) config.fetchCompleted.add(*this, [this] { LoadKeys(); });
+    listening_ = true;
+    if (engine::hasHost()) config.fetch(engine::host().http());
 }
 
 void URLManager::LoadKeys() {

@@ -15,7 +15,8 @@ public:
     bool loaded = false;     ///< a fetch has been taken
 
     void start() override;
-    /// Asks for a fetch and takes the address from the first that completes.
+    /// Asks for a fetch and takes the address from the first that completes; asking again only
+    /// fetches again.
     void Order();
     void LoadKeys();
     /// Stores `adress` when it differs from what is stored.
@@ -24,4 +25,7 @@ public:
     void OpenSocialURL();
     /// The address a click would open; empty when it opens nothing.
     std::string address() const;
+
+private:
+    bool listening_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/remote_config.h"
 #include "platform/store.h"
 #include "services/link_on_text.h"
+#include "services/open_url.h"
 #include "services/url_manager.h"
 #include "shell/localization_manager.h"
 #include "shell/shell_fixture.h"
@@ -69,6 +70,37 @@ TEST(ServicesLinks, ALinkTextOpensOncePerClickAfterManyShowings) {
     }
     holder->get<ui::Button>().click();
     EXPECT_EQ(opener.opened(2), std::vector<std::string>{"https://fernwick.example/page"});
+}
+
+TEST(ServicesLinks, AButtonOpensWebAndMailLinksAndASocialPageNotForUkrainianPlayers) {
+    shell::testing::ShellHost game;
+    RecordingOpener opener(game.root);
+    struct Case {
+        const char* url;
+        bool social;
+        const char* language;
+        bool opens;
+    } cases[] = {{"https://fernwick.example/a", false, "en_US", true},
+                 {"mailto:tavi@fernwick.example", false, "ua_UA", true},
+                 {"https://fernwick.example/b", true, "ua_UA", false},
+                 {"https://fernwick.example/c", true, "ru_RU", true},
+                 {"file:///etc/passwd", false, "en_US", false},
+                 {"", false, "en_US", false}};
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        game.host->store().setString("Language", c.language);
+        OpenURL* button = nullptr;
+        game.show([&](Scene& s) {
+            auto& o = s.create("Page");
+            o.add<ui::Button>();
+            button = &o.add<OpenURL>();
+            button->url = c.url;
+            button->social = c.social;
+        });
+        button->get<ui::Button>().click();
+        if (c.opens) expected.push_back(c.url);
+    }
+    EXPECT_EQ(opener.opened(expected.size() + 1), expected);
 }
 
 TEST(ServicesLinks, ARemoteLinkOpensOnlyAsAWebOrMailLink) {
