@@ -67,7 +67,7 @@ bool Component::hasCalls(const CallKey& key) const {
 void Component::destroy() {
     if (destroying_) return;
     destroying_ = true;
-    Object::treeChanged();
+    object_->changed();
     world().doomedComponents_.push_back(Ref<Component>(this));
 }
 

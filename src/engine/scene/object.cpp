@@ -14,10 +14,23 @@ std::uint64_t treeVersionNow = 0;
 std::uint64_t Object::treeVersion() { return treeVersionNow; }
 void Object::treeChanged() { ++treeVersionNow; }
 
+void Object::changed() {
+    std::uint64_t v = ++treeVersionNow;
+    ownChange_ = v;
+    for (Object* o = this; o; o = o->parent_) o->subtreeChange_ = v;
+}
+
+void Object::placeChanged() {
+    if (parent_)
+        parent_->changed();
+    else
+        changed();
+}
+
 Object::Object(World& world, Scene* scene, std::string objectName)
     : name(std::move(objectName)), world_(&world), scene_(scene) {
     anchor_ = detail::newAnchor(this, "object");
-    ++treeVersionNow;
+    ownChange_ = subtreeChange_ = ++treeVersionNow;
 }
 
 Object::~Object() {
@@ -37,7 +50,7 @@ void Object::setActive(bool on) {
     if (active_ == on) return;
     bool was = activeInHierarchy();
     active_ = on;
-    ++treeVersionNow;
+    placeChanged();
     bool now = activeInHierarchy();
     if (pending_ || was == now) return;
     world_->setHierarchyActive(*this, now);
@@ -79,7 +92,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     for (Object* p = newParent; p; p = p->parent_)
         if (p == this) throw std::logic_error("an object cannot become its own descendant");
-    ++treeVersionNow;
+    placeChanged();
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();
@@ -103,6 +116,7 @@ void Object::setParent(Object* newParent, bool keepWorld) {
         for (auto& c : o.children_) me(me, *c, s);
     };
     fixScene(fixScene, *this, scene_);
+    placeChanged();
 
     if (keepWorld) {
         setPosition(worldPos);
@@ -127,7 +141,7 @@ void Object::setSiblingIndex(int index) {
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from < 0 || from == to) return;
-    ++treeVersionNow;
+    placeChanged();
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
@@ -150,7 +164,7 @@ void Object::attachComponent(std::unique_ptr<Component> c, unsigned hooks,
     ref.hooks_ = hooks;
     ref.clone_ = clone;
     components_.push_back(std::move(c));
-    ++treeVersionNow;
+    changed();
     for (const Object* o = this; o; o = o->parent_) {
         if (o->destroying_) {
             // Added to something on its way out: it goes with it, never woken.

@@ -68,6 +68,12 @@ public:
     /// Changes whenever any object is made, destroyed, shown, hidden or moved in its tree, or gains or
     /// loses a component, so that what a pass gathered from the tree can be kept while nothing changed.
     static std::uint64_t treeVersion();
+    /// The `treeVersion` at which this object's shown children or its components last changed (a
+    /// child shown, hidden, added, removed or moved; a component added or removed).
+    std::uint64_t ownChange() const { return ownChange_; }
+    /// The latest `ownChange` of this object and everything below it: a pass that gathered from the
+    /// tree at some version looks again only below objects changed since.
+    std::uint64_t subtreeChange() const { return subtreeChange_; }
 
     // Components
     template <class T, class... Args>
@@ -111,6 +117,10 @@ private:
     Object(World& world, Scene* scene, std::string name);
     /// Moves `treeVersion` on.
     static void treeChanged();
+    /// Moves `treeVersion` on and marks this object's own change, and its subtree's up to the root.
+    void changed();
+    /// `changed` of the object whose children list holds this one (itself for a root).
+    void placeChanged();
 
     void attachComponent(std::unique_ptr<Component> c, unsigned hooks,
                          std::unique_ptr<Component> (*clone)(const Component&));
@@ -124,6 +134,8 @@ private:
     bool active_ = true;
     bool pending_ = false; ///< built but not yet brought to life (scene building, copying)
     bool destroying_ = false;
+    std::uint64_t ownChange_ = 0;
+    std::uint64_t subtreeChange_ = 0;
 };
 
 // ---- templates -------------------------------------------------------------------------------

@@ -193,6 +193,7 @@ Object* World::newObject(Scene* scene, Object* parent, std::string name) {
     raw->pending_ = parent ? parent->pending_ : building_;
     if (parent) {
         parent->children_.push_back(std::move(o));
+        parent->changed();
     } else {
         scene->roots.push_back(std::move(o));
     }
@@ -384,6 +385,7 @@ Object& World::instantiate(const Object& original, Object* parent, bool keepWorl
     }
     if (parent) {
         parent->children_.push_back(std::move(root));
+        parent->changed();
     } else {
         scene->roots.push_back(std::move(root));
     }
@@ -467,10 +469,14 @@ void World::destroyNow(Object& o) {
         for (auto& c : x.children_) me(me, *c);
     };
     stopAll(stopAll, o);
-    auto& list = o.parent_ ? o.parent_->children_ : o.scene_->roots;
+    Object* parent = o.parent_;
+    auto& list = parent ? parent->children_ : o.scene_->roots;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &o; });
     if (it != list.end()) list.erase(it);
-    Object::treeChanged();
+    if (parent)
+        parent->changed();
+    else
+        Object::treeChanged();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -483,7 +489,10 @@ void World::destroyComponentNow(Component& c) {
         if (t->root && t->owner.tryGet() == &c) cancelTask(*t);
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        c.object_->changed();
+        list.erase(it);
+    }
 }
 
 void World::endOfFrame() {

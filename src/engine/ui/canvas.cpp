@@ -11,6 +11,7 @@
 #include "engine/ui/signal.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine::ui {
 
@@ -26,7 +27,10 @@ void layoutNode(const detail::ShownTree::Node& n) {
         // Children whose size it set place their own children again.
         if (g->controlsChildSizes())
             for (Rect* r : g->laidOutChildren())
-                if (auto* inner = r->object().find<LayoutGroup>(); inner && inner->enabled())
+                if (auto* inner = detail::kindsOn(r->object()) & detail::IsLayout
+                                      ? r->object().find<LayoutGroup>()
+                                      : nullptr;
+                    inner && inner->enabled())
                     inner->arrange();
     }
 }
@@ -50,12 +54,17 @@ void settleTree(const detail::ShownTree& tree, int node, const Box& parent) {
     for (int i = n.first; i < n.first + n.count; ++i) settleTree(tree, i, box);
 }
 
-/// The shown trees of the canvases, gathered again only when the object tree changed: hidden objects
-/// then cost nothing from frame to frame.
+/// The shown trees of the canvases, each kept up to date by gathering again only what changed below
+/// its objects: hidden objects cost nothing from frame to frame, and a list row that shows or hides
+/// its cards costs no more than that row.
 struct ShownTrees {
+    struct Entry {
+        Ref<Canvas> canvas; ///< the tree is dropped with its canvas, whatever is later made in its place
+        detail::ShownTree tree;
+    };
     std::uint64_t version = 0;
     std::vector<Canvas*> canvases;
-    std::vector<detail::ShownTree> trees;
+    std::vector<std::unique_ptr<Entry>> trees; ///< one per canvas of `canvases`, in that order
 };
 
 ShownTrees& shownTrees() {
@@ -66,16 +75,30 @@ ShownTrees& shownTrees() {
 /// Lays out every canvas; leaves the shown tree of canvas i of `canvases` in shownTrees().trees[i].
 void layoutAll(const std::vector<Canvas*>& canvases) {
     auto& cache = shownTrees();
-    if (cache.canvases != canvases || cache.version != Object::treeVersion()) {
+    if (cache.canvases != canvases) {
+        std::vector<std::unique_ptr<ShownTrees::Entry>> trees;
+        for (Canvas* c : canvases) {
+            auto it = std::find_if(cache.trees.begin(), cache.trees.end(),
+                                   [c](const auto& e) { return e && e->canvas.tryGet() == c; });
+            if (it != cache.trees.end()) {
+                trees.push_back(std::move(*it));
+            } else {
+                trees.push_back(std::make_unique<ShownTrees::Entry>());
+                trees.back()->canvas = Ref<Canvas>(c);
+                trees.back()->tree.gather(c->object());
+            }
+        }
+        cache.trees = std::move(trees);
         cache.canvases = canvases;
-        if (cache.trees.size() < canvases.size()) cache.trees.resize(canvases.size());
-        for (std::size_t i = 0; i < canvases.size(); ++i) cache.trees[i].gather(canvases[i]->object());
+    }
+    if (cache.version != Object::treeVersion()) {
+        for (std::size_t i = 0; i < canvases.size(); ++i) cache.trees[i]->tree.refresh(canvases[i]->object());
         cache.version = Object::treeVersion();
     }
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        layoutTree(cache.trees[i], 0);
+        layoutTree(cache.trees[i]->tree, 0);
         const Object& root = canvases[i]->object();
-        settleTree(cache.trees[i], 0, root.parent() ? boxOf(*root.parent()) : Box{});
+        settleTree(cache.trees[i]->tree, 0, root.parent() ? boxOf(*root.parent()) : Box{});
     }
 }
 
@@ -99,7 +122,7 @@ const ShownTree* currentTree(const Canvas& canvas) {
     auto& cache = shownTrees();
     if (cache.version != Object::treeVersion()) return nullptr;
     for (std::size_t i = 0; i < cache.canvases.size(); ++i)
-        if (cache.canvases[i] == &canvas) return &cache.trees[i];
+        if (cache.canvases[i] == &canvas) return &cache.trees[i]->tree;
     return nullptr;
 }
 } // namespace detail
@@ -128,7 +151,7 @@ void drawCanvases(render::DrawList& list) {
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         // A drawing that changed the tree leaves the rest to the plain walk.
         bool current = shownTrees().version == Object::treeVersion();
-        detail::walk(*canvases[i], w, current ? &shownTrees().trees[i] : nullptr);
+        detail::walk(*canvases[i], w, current ? &shownTrees().trees[i]->tree : nullptr);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/content_fitter.h"
+#include "engine/ui/detail/walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -32,14 +33,18 @@ void LayoutGroup::place(Rect& child, const Box& box, Vec2 min, Vec2 size) {
 Vec2 preferredSizeOf(const Object& o) { return preferredSizeOf(o, o.parent() ? boxOf(*o.parent()) : Box{}); }
 
 Vec2 preferredSizeOf(const Object& o, const Box& parent) {
-    if (auto* g = o.find<LayoutGroup>(); g && g->enabled()) return g->preferredSize();
+    // Most measured children (a list's rows) are plain rectangles: one look at the kinds of their
+    // components spares searching them for each kind that could size them.
+    const unsigned kinds = detail::kindsOn(o);
+    if (auto* g = kinds & detail::IsLayout ? o.find<LayoutGroup>() : nullptr; g && g->enabled())
+        return g->preferredSize();
     Rect* r = o.find<Rect>();
     Vec2 now = r ? r->sizeIn(parent) : Vec2{0, 0};
-    if (auto* l = o.find<Label>(); l && l->enabled()) {
+    if (auto* l = kinds & detail::IsLabel ? o.find<Label>() : nullptr; l && l->enabled()) {
         Vec2 oneLine = l->preferredSize(0);
         return {oneLine.x, l->preferredSize(now.x).y};
     }
-    if (auto* i = o.find<Image>(); i && i->enabled() && i->sprite())
+    if (auto* i = kinds & detail::IsImage ? o.find<Image>() : nullptr; i && i->enabled() && i->sprite())
         return {i->sprite()->width, i->sprite()->height};
     return now;
 }
@@ -47,7 +52,9 @@ Vec2 preferredSizeOf(const Object& o, const Box& parent) {
 void ContentFitter::fit() {
     Rect& r = Rect::of(object());
     Vec2 size = r.size();
-    if (auto* l = object().find<Label>(); l && l->enabled() && !object().find<LayoutGroup>()) {
+    const unsigned kinds = detail::kindsOn(object());
+    if (auto* l = kinds & detail::IsLabel ? object().find<Label>() : nullptr;
+        l && l->enabled() && !(kinds & detail::IsLayout && object().find<LayoutGroup>())) {
         // Text: the width first, then the height it takes at that width.
         if (fitWidth) size.x = l->preferredSize(0).x;
         if (fitHeight) size.y = l->preferredSize(size.x).y;

@@ -56,6 +56,17 @@ TEST(EngineUiCanvasDraw, EveryChangeToTheTreeShowsInTheNextDrawing) {
         {"move under another", [&] { inner.setActive(true), inner.setParent(&a); }, "3142"},
         {"add a child", [&] { added = &swatch(c, "New", 5); }, "35142"},
         {"destroy one", [&] { a.destroy(); }, "352"},
+        {"take a picture off", [&] { c.get<ui::Image>().destroy(); }, "52"},
+        {"change two branches at once", [&] { added->setActive(false), swatch(b, "Late", 6); }, "26"},
+        {"show and hide over many frames",
+         [&] {
+             for (int i = 0; i <= 40; ++i) {
+                 added->setActive(i % 2 == 0);
+                 f.run();
+                 drawnOrder();
+             }
+         },
+         "526"},
         {"hide the canvas", [&] { f.canvas.setActive(false); }, ""},
     };
     for (const Case& k : cases) {

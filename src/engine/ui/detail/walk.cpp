@@ -7,6 +7,8 @@
 #include "engine/ui/content_fitter.h"
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect.h"
@@ -130,25 +132,45 @@ struct Walk {
 void ShownTree::gather(Object& root) {
     nodes_.clear();
     parts_.clear();
+    unused_ = 0;
     nodes_.push_back({&root});
     expand(0);
+    version_ = Object::treeVersion();
 }
 
-namespace {
+void ShownTree::refresh(Object& root) {
+    // Once more nodes are left behind than are in use, a fresh gathering packs them again.
+    if (nodes_.empty() || nodes_.front().object != &root || unused_ * 2 > nodes_.size()) {
+        gather(root);
+        return;
+    }
+    if (root.subtreeChange() > version_) refreshNode(0);
+    version_ = Object::treeVersion();
+}
 
-enum Kind : unsigned {
-    IsCanvas = 1,
-    IsRect = 2,
-    IsAlphaGroup = 4,
-    IsFitter = 8,
-    IsLayout = 16,
-    IsGraphic = 32,
-    IsScroll = 64,
-    IsMask = 128,
-};
+std::size_t ShownTree::below(int node) const {
+    const Node& n = nodes_[static_cast<std::size_t>(node)];
+    std::size_t count = static_cast<std::size_t>(n.count);
+    for (int i = n.first; i < n.first + n.count; ++i) count += below(i);
+    return count;
+}
+
+void ShownTree::refreshNode(int node) {
+    const Node& n = nodes_[static_cast<std::size_t>(node)];
+    if (n.object->ownChange() > version_) {
+        // Its children or components changed: its subtree is gathered again at the end of the list
+        // (the nodes below it are left unused; their objects may be gone and are not looked at).
+        unused_ += below(node);
+        expand(node);
+        return;
+    }
+    const int first = n.first, count = n.count;
+    for (int i = first; i < first + count; ++i)
+        if (nodes_[static_cast<std::size_t>(i)].object->subtreeChange() > version_) refreshNode(i);
+}
 
 /// What the interface passes make of a component, by its class: worked out once per class, since the
-/// tree is gathered again each time a row of a list shows or hides.
+/// tree is gathered again each time a row of a list shows or hides, and layouts measure every row.
 unsigned kindOf(const Component& c) {
     static std::unordered_map<const std::type_info*, unsigned> kinds;
     const std::type_info* type = &typeid(c);
@@ -162,11 +184,17 @@ unsigned kindOf(const Component& c) {
     if (dynamic_cast<const Graphic*>(&c)) k |= IsGraphic;
     if (dynamic_cast<const ScrollView*>(&c)) k |= IsScroll;
     if (dynamic_cast<const Mask*>(&c)) k |= IsMask;
+    if (dynamic_cast<const Label*>(&c)) k |= IsLabel;
+    if (dynamic_cast<const Image*>(&c)) k |= IsImage;
     kinds.emplace(type, k);
     return k;
 }
 
-} // namespace
+unsigned kindsOn(const Object& o) {
+    unsigned all = 0;
+    for (auto& c : o.components()) all |= kindOf(*c);
+    return all;
+}
 
 void ShownTree::describe(Node& n) {
     const Object& o = *n.object;

@@ -5,6 +5,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/math.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,25 @@ public:
 Affine canvasToWindow();
 bool clipContains(const render::ClipRect& clip, Vec2 window);
 
+/// The kinds of component the interface passes tell apart.
+enum Kind : unsigned {
+    IsCanvas = 1,
+    IsRect = 2,
+    IsAlphaGroup = 4,
+    IsFitter = 8,
+    IsLayout = 16,
+    IsGraphic = 32,
+    IsScroll = 64,
+    IsMask = 128,
+    IsLabel = 256,
+    IsImage = 512,
+};
+/// The kinds a component is of, learnt once per class.
+unsigned kindOf(const Component& c);
+/// The kinds of all of an object's components (those on their way out too): an object without a kind
+/// need not be searched for it.
+unsigned kindsOn(const Object& o);
+
 /// The shown objects under a canvas, each with its shown children in order and the components the
 /// interface passes look at, gathered once so that the passes of one frame look at hidden objects
 /// and at the kinds of components only once. Valid until the tree changes.
@@ -72,14 +92,22 @@ public:
     };
     /// Gathers `root` (node 0) and everything shown below it.
     void gather(Object& root);
+    /// Brings the tree gathered from `root` up to date: only the objects whose shown children or
+    /// components changed since are gathered again, with what is below them.
+    void refresh(Object& root);
     const std::vector<Node>& nodes() const { return nodes_; }
     const std::vector<Part>& parts() const { return parts_; }
 
 private:
     void expand(int node);
     void describe(Node& n);
+    void refreshNode(int node);
+    /// The nodes below `node`.
+    std::size_t below(int node) const;
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
+    std::uint64_t version_ = 0; ///< the tree version it was last brought up to
+    std::size_t unused_ = 0;    ///< nodes left behind by gathering a subtree again
 };
 
 /// The shown tree that the last layout gathered for `canvas`, while the object tree is unchanged;
