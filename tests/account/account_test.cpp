@@ -1,6 +1,7 @@
 // Accounts against a stand-in service: the warnings of refused requests, the cloud copy's table,
 // device ownership across two devices, and where tokens and passwords may (not) end up.
 #include "account/stand_in_service.h"
+#include "server/running_server.h"
 
 #include "account/auth_manager.h"
 #include "account/registration_upgrade.h"
@@ -8,6 +9,7 @@
 #include "engine/app/host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -16,7 +18,9 @@
 #include "platform/service_address.h"
 #include "platform/sign_in.h"
 #include "platform/store.h"
+#include "scenes/account_panel.h"
 #include "seasons/last_season_table.h"
+#include "shell/localization_manager.h"
 #include "shell/text_enter.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +67,9 @@ struct Device {
         static std::atomic<int> n{0};
         std::string name = "Account" + std::to_string(n++);
         host->world().addScene(name, [this](engine::Scene& s) {
+            auto& translator = s.create("Translator");
+            translator.tag = shell::LocalizationManager::Tag;
+            translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
             auto& holder = s.create("Services");
             for (const char* f :
                  {"loginEmail", "loginPassword", "name", "email", "password", "verify", "reset"}) {
@@ -78,6 +85,7 @@ struct Device {
             a.passwordRegisterField = fields["password"];
             a.passwordRegisterVerifyField = fields["verify"];
             a.ResetPasswordEmail = fields["reset"];
+            a.warningLoginText = s.create("LoginWarning").add<engine::ui::Label>();
             auto& notice = s.create("Notice");
             notice.setActive(false);
             a.forgot = notice;
@@ -377,4 +385,109 @@ TEST_F(AccountTest, TheResetNoticeStaysOnlyWhileTheMailIsOnItsWay) {
     d.auth->ForgetPass();
     EXPECT_TRUE(shown());
     EXPECT_TRUE(d.runUntil([&] { return !shown(); }));
+}
+
+// The same two devices against the real server: what each side keeps, and who may read what.
+TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
+    const std::string mail = "iggy@pond.example", password = "moss-and-lanterns-9";
+    fs::path root = fs::temp_directory_path() / ("ft-account-real-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    servertest::RunningServer server(root / "server");
+    ASSERT_FALSE(server.address.empty());
+    const platform::Ticks started = platform::clock().nowLocal();
+    platform::setServiceBase(server.address);
+    // The copy as the server hands it to its owner's token.
+    auto document = [&] {
+        auto in = servertest::json(server.post("/auth/signin", {{"email", mail}, {"password", password}}));
+        if (!in.is_object() || !in["token"].is_string()) return nlohmann::json::object();
+        auto res = server.client().Get(("/users/" + in["user_id"].get<std::string>()).c_str(),
+                                       {{"Authorization", "Bearer " + in["token"].get<std::string>()}});
+        return res && res->status == 200 ? nlohmann::json::parse(res->body) : nlohmann::json::object();
+    };
+
+    {
+        Device a(root / "a");
+        a.store().setString("ID_Device", "device-a");
+        a.store().setInt("Money", 4321);
+        a.store().setString("indToAdder", "I100I180");
+        a.start();
+        a.type("name", "Iggy");
+        a.type("email", mail);
+        a.type("password", password);
+        a.type("verify", password);
+        a.auth->RegisterButton();
+        ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
+        EXPECT_EQ(document()["Money"], 4321);
+    }
+    {
+        Device b(root / "b");
+        b.store().setString("ID_Device", "device-b");
+        b.store().setInt("Money", 7);
+        b.start();
+        b.type("loginEmail", mail);
+        b.type("loginPassword", "not-it");
+        b.auth->LoginButton();
+        ASSERT_TRUE(b.runUntil([&] { return b.auth->warningLoginText->text == "Wrong Password"; }));
+        EXPECT_TRUE(b.store().getString("_email").empty());
+        EXPECT_EQ(b.store().getInt("Money"), 7);
+
+        b.type("loginPassword", password);
+        b.auth->LoginButton();
+        ASSERT_TRUE(b.runUntil([&] { return document().value("NameDevice", "") == "device-b"; }));
+        ASSERT_TRUE(b.runUntil([&] { return b.store().has("CloudSaveInterval"); })); // next save: tomorrow
+        EXPECT_EQ(b.store().getInt("Money"), 4321);
+        EXPECT_EQ(b.store().getString("indToAdder"), "I100I180");
+        EXPECT_EQ(b.store().getString("ID_Device"), "device-b");
+
+        // B's token opens B's copy only: another account's copy is neither read nor written.
+        auto other = servertest::json(
+            server.post("/auth/signup", {{"email", "kit@pond.example"}, {"password", "reeds-and-rain"}}));
+        auto session = nlohmann::json::parse(readFile(b.home / "account" / "session.json"));
+        httplib::Headers bearer = {{"Authorization", "Bearer " + session["token"].get<std::string>()}};
+        std::string theirs = "/users/" + other["user_id"].get<std::string>();
+        EXPECT_EQ(server.client().Get(theirs.c_str(), bearer)->status, 403);
+        EXPECT_EQ(server.client().Put(theirs.c_str(), bearer, R"({"Money":1})", "application/json")->status,
+                  403);
+    }
+    {
+        Device a(root / "a", started + 26 * platform::ticks::perHour);
+        a.store().setInt("Money", 9999);
+        a.start();
+        ASSERT_TRUE(a.runUntil([&] { return a.store().getString("_email").empty(); }));
+        a.settle();
+        EXPECT_EQ(document()["NameDevice"], "device-b");
+        EXPECT_EQ(document()["Money"], 4321);
+        EXPECT_EQ(a.store().getInt("Money"), 9999);
+
+        // A takes the copy back; B, still signed in, saves at once: it reads A's id and steps aside.
+        a.type("loginEmail", mail);
+        a.type("loginPassword", password);
+        a.auth->LoginButton();
+        ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
+    }
+    {
+        Device b(root / "b", started + platform::ticks::perHour); // B's save is not due yet
+        b.store().setInt("Money", 1);
+        b.start();
+        scenes::saveToCloudNow(*b.auth);
+        ASSERT_TRUE(b.runUntil([&] { return b.store().getString("_email").empty(); }));
+        b.settle();
+        EXPECT_EQ(document()["NameDevice"], "device-a");
+        EXPECT_EQ(document()["Money"], 4321);
+    }
+    platform::setServiceBase("");
+
+    // Neither the server's folder and log nor either device's files hold the password.
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(readFile(e.path()).find(password), std::string::npos) << e.path();
+    }
+    EXPECT_GT(files, 4);
+    EXPECT_TRUE(fs::exists(root / "a" / "game.log"));
+    EXPECT_TRUE(fs::exists(root / "b" / "game.log"));
+    EXPECT_EQ(server.output().find(password), std::string::npos);
+    EXPECT_NE(server.output().find("listening on"), std::string::npos);
+    fs::remove_all(root);
 }
