@@ -98,6 +98,24 @@ public:
     }
 };
 
+/// Keeps the signed-in screen naming the account in use: a sign-in from the button leaves the two
+/// lines as they were, so they are written here, as the panel writes them when it opens.
+class NamesTheAccount : public engine::Component {
+public:
+    Ref<UIManager> screens;
+
+    void lateUpdate() override {
+        auto* u = screens.tryGet();
+        if (!u) return;
+        const auto& s = engine::host().store();
+        std::string mail = s.getString("_email");
+        auto* shown = u->emailUser.tryGet();
+        if (mail.empty() || !shown || shown->text.find(mail) != std::string::npos) return;
+        UIManager::setLine(u->nameUser, "NameSave", ": " + s.getString("_username"));
+        UIManager::setLine(u->emailUser, "EmailSave", ": " + mail);
+    }
+};
+
 template <class F>
 void onTap(const widgets::PillButton& p, F action) {
     p.button->onClick.add(*p.button, action);
@@ -170,10 +188,13 @@ AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud
     screens.first = first;
     constexpr float pictureSize = 400;
     auto& picture = widgets::addImage(first, "Picture", "ui/prompt_cloud");
-    widgets::place(picture.object(), {0, 1}, {0, 0}, {pictureSize, pictureSize});
-    auto& why = widgets::addLabel(first, "Why", "", t.body);
+    // Picture and words share the room above the two buttons, centred in it.
+    const float aboveButtons = (t.pillHeight + t.gap) / 2;
+    widgets::place(picture.object(), {0, 0.5f}, {0, aboveButtons}, {pictureSize, pictureSize});
+    auto& why = widgets::addLabel(first, "Why", "", t.heading);
     why.style.align = engine::text::HAlign::Left;
-    widgets::place(why.object(), {1, 1}, {0, -20}, {full - pictureSize - t.gap, pictureSize - 40});
+    widgets::place(why.object(), {1, 0.5f}, {0, aboveButtons},
+                   {full - pictureSize - t.gap, pictureSize - 40});
     widgets::fitWithin(why);
     why.object().add<shell::LocalizedText>("AccountWhy");
     onTap(pill(first, "SignIn", "AccountSignIn", widgets::PillLook::Gold, half, {0, 0}, {0, 0}), [um] {
@@ -245,6 +266,7 @@ AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud
     screens.loginUI = logged;
     screens.nameUser = line(logged, "Name", "", 10, 70, t.heading);
     screens.emailUser = line(logged, "Email", "", 90, 70, t.heading);
+    logged.add<NamesTheAccount>().screens = um;
     manager.email = line(logged, "Address", "", 170, 1, t.caption);
     // The countdown shows once the daily check runs (never while offline).
     auto& countdown = line(logged, "Timer", "", 230, 140, t.title);

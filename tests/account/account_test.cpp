@@ -491,3 +491,22 @@ TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
     EXPECT_NE(server.output().find("listening on"), std::string::npos);
     fs::remove_all(root);
 }
+
+TEST(AccountCountdown, ReadsAsAClockAndAsAWordOnceTheSaveIsDue) {
+    fs::path root = fs::temp_directory_path() / ("ft-countdown-" + std::to_string(::getpid()));
+    {
+        Device d(root);
+        d.start();
+        using namespace platform::ticks;
+        struct Case {
+            platform::Ticks span;
+            const char* shown;
+        };
+        for (Case c :
+             {Case{23 * perHour + 59 * perMinute + 58 * perSecond, "23:59:58"},
+              Case{5 * perSecond + perSecond / 2, "00:00:05"}, Case{perDay + 2 * perHour, "1 d 02:00:00"},
+              Case{0, "Saving to the cloud soon"}, Case{-3 * perHour, "Saving to the cloud soon"}})
+            EXPECT_EQ(scenes::nextSaveText(c.span), c.shown) << c.span;
+    }
+    fs::remove_all(root);
+}
