@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -509,4 +512,66 @@ TEST(AccountCountdown, ReadsAsAClockAndAsAWordOnceTheSaveIsDue) {
             EXPECT_EQ(scenes::nextSaveText(c.span), c.shown) << c.span;
     }
     fs::remove_all(root);
+}
+
+// A service that answers nonsense, or takes the request and never answers: the account gives up
+// cleanly, nothing on the device changes, and no frame waits for it.
+TEST_F(AccountTest, AServiceThatAnswersGarbageOrNeverAnswersChangesNothingAndHoldsUpNoFrame) {
+    httplib::Server garbage;
+    garbage.Get(
+        ".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("<<~", "text/plain"); });
+    garbage.Post(".*", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"user_id\":", "application/json");
+    });
+    int garbagePort = garbage.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { garbage.listen_after_bind(); });
+    // Listening, never accepting: the connection is made and the answer never comes.
+    int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t size = sizeof at;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&at), &size);
+
+    struct Case {
+        const char* what;
+        std::string base;
+        const char* loginWarning; // once the answer is in; none for a silent service
+    };
+    for (const Case& c : {Case{"garbage", "http://127.0.0.1:" + std::to_string(garbagePort), "Login Failed!"},
+                          Case{"silent", "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)), ""}}) {
+        platform::setServiceBase(c.base);
+        Device d(root / c.what);
+        d.store().setString("ID_Device", "device-g");
+        d.store().setInt("Money", 640);
+        d.start();
+        d.type("loginEmail", "kit@pond.example");
+        d.type("loginPassword", "reeds-and-rain");
+        d.auth->LoginButton();
+        d.type("name", "Kit");
+        d.type("email", "kit@pond.example");
+        d.type("password", "reeds-and-rain");
+        d.type("verify", "reeds-and-rain");
+        d.auth->RegisterButton();
+        auto slowest = 0ms;
+        auto end = std::chrono::steady_clock::now() + 1500ms;
+        while (std::chrono::steady_clock::now() < end) {
+            auto t0 = std::chrono::steady_clock::now();
+            d.host->frame(1.0f / 60);
+            slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - t0));
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_LT(slowest, 100ms) << c.what;
+        EXPECT_EQ(d.auth->warningLoginText->text, c.loginWarning) << c.what;
+        EXPECT_TRUE(d.store().getString("_email").empty()) << c.what;
+        EXPECT_EQ(d.store().getInt("Money"), 640) << c.what;
+        EXPECT_EQ(d.store().getString("ID_Device"), "device-g") << c.what;
+        EXPECT_FALSE(fs::exists(d.home / "account" / "session.json")) << c.what;
+    }
+    ::close(silent);
+    garbage.stop();
+    serving.join();
 }
