@@ -105,6 +105,20 @@ struct Device {
         runUntil([end] { return std::chrono::steady_clock::now() > end; });
     }
     void type(const std::string& field, const std::string& text) { fields[field]->SetText(text); }
+    /// Fills the registration form and presses its button.
+    void registerAs(const std::string& name, const std::string& mail, const std::string& password) {
+        type("name", name);
+        type("email", mail);
+        type("password", password);
+        type("verify", password);
+        auth->RegisterButton();
+    }
+    /// Fills the sign-in form and presses its button.
+    void signInAs(const std::string& mail, const std::string& password) {
+        type("loginEmail", mail);
+        type("loginPassword", password);
+        auth->LoginButton();
+    }
 
     /// Runs frames (with the web turned as the main loop does) until `done` holds or 5 s pass.
     bool runUntil(const std::function<bool()>& done) const {
@@ -263,11 +277,7 @@ TEST_F(AccountTest, OneDeviceOwnsTheCopyAndAnotherTakesItOver) {
         a.store().setInt("Money", 4321);
         a.store().setString("indToAdder", "I100I180");
         a.start();
-        a.type("name", "Tavi");
-        a.type("email", mail);
-        a.type("password", password);
-        a.type("verify", password);
-        a.auth->RegisterButton();
+        a.registerAs("Tavi", mail, password);
         ASSERT_TRUE(a.runUntil([&] { return !service.document(service.userIdOf(mail)).is_null(); }));
         userId = service.userIdOf(mail);
         EXPECT_EQ(service.document(userId)["NameDevice"], "device-a");
@@ -295,9 +305,7 @@ TEST_F(AccountTest, OneDeviceOwnsTheCopyAndAnotherTakesItOver) {
         b.store().setString("ID_Device", "device-b");
         b.store().setInt("Money", 7);
         b.start();
-        b.type("loginEmail", mail);
-        b.type("loginPassword", "not-it");
-        b.auth->LoginButton();
+        b.signInAs(mail, "not-it");
         ASSERT_TRUE(
             b.runUntil([&] { return lines.back().find("Failed to register task") != std::string::npos; }));
         EXPECT_TRUE(b.store().getString("_email").empty());
@@ -332,9 +340,7 @@ TEST_F(AccountTest, AnAccountWithoutACopyGetsThisDevicesState) {
     d.store().setString("ID_Device", "device-c");
     d.store().setInt("Money", 321);
     d.start();
-    d.type("loginEmail", "kit@pond.example");
-    d.type("loginPassword", "reeds-and-rain");
-    d.auth->LoginButton();
+    d.signInAs("kit@pond.example", "reeds-and-rain");
     std::string id = service.userIdOf("kit@pond.example");
     ASSERT_TRUE(d.runUntil([&] { return !service.document(id).is_null(); }));
     EXPECT_EQ(service.document(id)["NameDevice"], "device-c");
@@ -414,11 +420,7 @@ TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
         a.store().setInt("Money", 4321);
         a.store().setString("indToAdder", "I100I180");
         a.start();
-        a.type("name", "Iggy");
-        a.type("email", mail);
-        a.type("password", password);
-        a.type("verify", password);
-        a.auth->RegisterButton();
+        a.registerAs("Iggy", mail, password);
         ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
         EXPECT_EQ(document()["Money"], 4321);
     }
@@ -427,9 +429,7 @@ TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
         b.store().setString("ID_Device", "device-b");
         b.store().setInt("Money", 7);
         b.start();
-        b.type("loginEmail", mail);
-        b.type("loginPassword", "not-it");
-        b.auth->LoginButton();
+        b.signInAs(mail, "not-it");
         ASSERT_TRUE(b.runUntil([&] { return b.auth->warningLoginText->text == "Wrong Password"; }));
         EXPECT_TRUE(b.store().getString("_email").empty());
         EXPECT_EQ(b.store().getInt("Money"), 7);
@@ -463,9 +463,7 @@ TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
         EXPECT_EQ(a.store().getInt("Money"), 9999);
 
         // A takes the copy back; B, still signed in, saves at once: it reads A's id and steps aside.
-        a.type("loginEmail", mail);
-        a.type("loginPassword", password);
-        a.auth->LoginButton();
+        a.signInAs(mail, password);
         ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
     }
     {
@@ -547,14 +545,8 @@ TEST_F(AccountTest, AServiceThatAnswersGarbageOrNeverAnswersChangesNothingAndHol
         d.store().setString("ID_Device", "device-g");
         d.store().setInt("Money", 640);
         d.start();
-        d.type("loginEmail", "kit@pond.example");
-        d.type("loginPassword", "reeds-and-rain");
-        d.auth->LoginButton();
-        d.type("name", "Kit");
-        d.type("email", "kit@pond.example");
-        d.type("password", "reeds-and-rain");
-        d.type("verify", "reeds-and-rain");
-        d.auth->RegisterButton();
+        d.signInAs("kit@pond.example", "reeds-and-rain");
+        d.registerAs("Kit", "kit@pond.example", "reeds-and-rain");
         auto slowest = 0ms;
         auto end = std::chrono::steady_clock::now() + 1500ms;
         while (std::chrono::steady_clock::now() < end) {
