@@ -1,5 +1,9 @@
 #include "platform/service_address.h"
 
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -17,12 +21,36 @@ std::string trimmed(std::string s) {
     return s;
 }
 
+/// "http://" or "https://" (any case) followed by at least a host.
+bool webAddress(std::string_view s) {
+    auto startsWith = [&](std::string_view scheme) {
+        return s.size() > scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), s.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+/// The address to use for `raw`: itself when it is a web address, else offline. Any other value is
+/// reported once (per value), however often it is asked for.
+std::string usable(std::string raw) {
+    std::string base = trimmed(std::move(raw));
+    if (base.empty() || webAddress(base)) return base;
+    static std::string reported;
+    if (reported != base) {
+        reported = base;
+        Log("Services")
+            .warn("the service address \"{}\" is not an http or https address: staying offline", base);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string serviceBase() {
-    if (chosen()) return *chosen();
+    if (chosen()) return usable(*chosen());
     const char* env = std::getenv("FT_SERVICE");
-    return env ? trimmed(env) : std::string{};
+    return env ? usable(env) : std::string{};
 }
 
 void setServiceBase(std::string base) { chosen() = trimmed(std::move(base)); }

@@ -3,7 +3,8 @@
 /// time...): a base URL such as http://127.0.0.1:8787, to which each client appends its path. Empty
 /// means offline: nothing leaves the machine and every call fails at once. It comes from the
 /// environment's FT_SERVICE when set, or from whoever starts the game (the playtest driver's
-/// `--service`).
+/// `--service`). Only an http or https address is used: any other value is logged once and the game
+/// stays offline.
 
 #include <string>
 #include <string_view>

@@ -8,6 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "platform/store.h"
 #include "shell/localized_text.h"
+#include "shell/pool_object.h"
 #include "shell/text_enter.h"
 #include "widgets/kit.h"
 
@@ -79,12 +80,64 @@ widgets::PillButton pill(Object& parent, const char* name, const char* key, widg
     return p;
 }
 
+/// Draws the time to the next cloud save as a clock ("23:59:58", with the days in front when there
+/// are any), or a word when the save is due; the countdown's own line is kept, undrawn, beside it.
+class NextSaveClock : public engine::Component {
+public:
+    Ref<AuthManager> manager;
+    Ref<ui::Label> shown;
+    Ref<Object> caption; ///< "Next cloud save in", hidden while the save is due
+
+    void lateUpdate() override {
+        auto* a = manager.tryGet();
+        auto* l = shown.tryGet();
+        if (!a || !l) return;
+        l->text = nextSaveText(a->timeSpan);
+        if (auto* c = caption.tryGet(); c && c->activeSelf() != (a->timeSpan > 0))
+            c->setActive(a->timeSpan > 0);
+    }
+};
+
+/// Keeps the signed-in screen naming the account in use: a sign-in from the button leaves the two
+/// lines as they were, so they are written here, as the panel writes them when it opens.
+class NamesTheAccount : public engine::Component {
+public:
+    Ref<UIManager> screens;
+
+    void lateUpdate() override {
+        auto* u = screens.tryGet();
+        if (!u) return;
+        const auto& s = engine::host().store();
+        std::string mail = s.getString("_email");
+        auto* shown = u->emailUser.tryGet();
+        if (mail.empty() || !shown || shown->text.find(mail) != std::string::npos) return;
+        UIManager::setLine(u->nameUser, "NameSave", ": " + s.getString("_username"));
+        UIManager::setLine(u->emailUser, "EmailSave", ": " + mail);
+    }
+};
+
 template <class F>
 void onTap(const widgets::PillButton& p, F action) {
     p.button->onClick.add(*p.button, action);
 }
 
 } // namespace
+
+std::string nextSaveText(platform::Ticks span) {
+    using namespace platform::ticks;
+    if (span <= 0) return PoolObject::localizedText.Text("AccountSaveDue");
+    std::int64_t seconds = span / perSecond;
+    std::int64_t days = seconds / 86400;
+    std::string clock =
+        fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    if (days == 0) return clock;
+    return fmt::format(fmt::runtime(PoolObject::localizedText.Text("AccountDays")), days) + " " + clock;
+}
+
+void saveToCloudNow(AuthManager& manager) {
+    engine::host().store().setInt("NeedToBeSaved", 1);
+    manager.RegularSave();
+}
 
 bool accountOpens() {
     auto& s = engine::host().store();
@@ -133,7 +186,17 @@ AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud
     // The first screen: why an account, and the two ways in.
     auto& first = screen(body, "First");
     screens.first = first;
-    line(first, "Why", "AccountWhy", 20, 260, t.body);
+    constexpr float pictureSize = 400;
+    auto& picture = widgets::addImage(first, "Picture", "ui/prompt_cloud");
+    // Picture and words share the room above the two buttons, centred in it.
+    const float aboveButtons = (t.pillHeight + t.gap) / 2;
+    widgets::place(picture.object(), {0, 0.5f}, {0, aboveButtons}, {pictureSize, pictureSize});
+    auto& why = widgets::addLabel(first, "Why", "", t.heading);
+    why.style.align = engine::text::HAlign::Left;
+    widgets::place(why.object(), {1, 0.5f}, {0, aboveButtons},
+                   {full - pictureSize - t.gap, pictureSize - 40});
+    widgets::fitWithin(why);
+    why.object().add<shell::LocalizedText>("AccountWhy");
     onTap(pill(first, "SignIn", "AccountSignIn", widgets::PillLook::Gold, half, {0, 0}, {0, 0}), [um] {
         if (auto* u = um.tryGet()) u->OnSinIn();
     });
@@ -203,18 +266,27 @@ AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud
     screens.loginUI = logged;
     screens.nameUser = line(logged, "Name", "", 10, 70, t.heading);
     screens.emailUser = line(logged, "Email", "", 90, 70, t.heading);
+    logged.add<NamesTheAccount>().screens = um;
     manager.email = line(logged, "Address", "", 170, 1, t.caption);
     // The countdown shows once the daily check runs (never while offline).
     auto& countdown = line(logged, "Timer", "", 230, 140, t.title);
+    countdown.color.a = 0;
+    auto& clock = widgets::addLabel(countdown.object(), "Clock", "", t.title);
+    widgets::stretch(clock.object(), 0, 0, 0, 0);
+    widgets::fitWithin(clock);
+    auto& ticking = countdown.object().add<NextSaveClock>();
+    ticking.manager = am;
+    ticking.shown = clock;
     auto& caption = widgets::addLabel(countdown.object(), "NextSave", "", t.body);
     widgets::place(caption.object(), {0.5f, 1}, {0, 10}, {sheetWidth - 2 * t.padding, 60});
     widgets::fitWithin(caption);
     caption.object().add<shell::LocalizedText>("AccountNextSave");
+    ticking.caption = caption.object();
     countdown.object().setActive(false);
     manager.timer = countdown;
     auto save = pill(logged, "Save", "AccountSaveNow", widgets::PillLook::Gold, half, {0, 0}, {0, 0});
     onTap(save, [am] {
-        if (auto* a = am.tryGet()) a->SaveDataButton();
+        if (auto* a = am.tryGet()) saveToCloudNow(*a);
     });
     logged.add<ButtonOutSaveGame>().obj = save.root;
     onTap(pill(logged, "SignOut", "AccountSignOut", widgets::PillLook::Paper, half, {1, 0}, {0, 0}),

@@ -4,6 +4,11 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "platform/clock.h"
+
+#include <string>
+
+class AuthManager;
 
 namespace scenes {
 
@@ -21,5 +26,14 @@ void openAccountPanel(const AccountPanel& panel);
 /// Whether the account may be opened yet: once the first run is through and the day counter has
 /// begun, so that neither the new-game reset nor the first day can undo a restore.
 bool accountOpens();
+
+/// The "Save now" button: the save that is otherwise due once a day, at once. Like that one it signs
+/// in afresh and reads the copy first, so a device that no longer owns it signs out instead of
+/// overwriting another device's save.
+void saveToCloudNow(AuthManager& manager);
+
+/// How the signed-in screen words the time left until the next cloud save: "23:59:58", "2 d 01:00:00",
+/// or a word for "due now" once the time has passed.
+std::string nextSaveText(platform::Ticks span);
 
 } // namespace scenes

@@ -68,8 +68,12 @@ engine::Routine RemoteConfigManager::ApplyRemoteSettingsInChunks() {
 
 template <>
 std::string RemoteConfigManager::GetConfigValue<std::string>(const std::string& key) const {
-    auto v = parsed(configData, key);
-    return v.is_string() ? v.get<std::string>() : std::string();
+    auto it = configData.find(key);
+    if (it == configData.end()) return {};
+    // A plain text comes without its quotes; anything else (the news page's element tree) as its
+    // JSON text, for the reader to parse.
+    auto v = nlohmann::json::parse(it->second, nullptr, false);
+    return v.is_string() ? v.get<std::string>() : it->second;
 }
 
 template <>

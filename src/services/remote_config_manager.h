@@ -22,7 +22,8 @@ public:
     void awake() override;
     void start() override;
 
-    /// The setting as `T` (text, a whole number or true/false); the type's default when not copied
+    /// The setting as `T` (text, a whole number or true/false; a setting that is not a plain text reads
+    /// as text in its JSON form); the type's default when not copied
     /// (yet) or of another type.
     template <class T>
     T GetConfigValue(const std::string& key) const;

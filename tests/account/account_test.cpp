@@ -1,6 +1,7 @@
 // Accounts against a stand-in service: the warnings of refused requests, the cloud copy's table,
 // device ownership across two devices, and where tokens and passwords may (not) end up.
 #include "account/stand_in_service.h"
+#include "server/running_server.h"
 
 #include "account/auth_manager.h"
 #include "account/registration_upgrade.h"
@@ -8,6 +9,7 @@
 #include "engine/app/host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -16,11 +18,16 @@
 #include "platform/service_address.h"
 #include "platform/sign_in.h"
 #include "platform/store.h"
+#include "scenes/account_panel.h"
 #include "seasons/last_season_table.h"
+#include "shell/localization_manager.h"
 #include "shell/text_enter.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +70,9 @@ struct Device {
         static std::atomic<int> n{0};
         std::string name = "Account" + std::to_string(n++);
         host->world().addScene(name, [this](engine::Scene& s) {
+            auto& translator = s.create("Translator");
+            translator.tag = shell::LocalizationManager::Tag;
+            translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
             auto& holder = s.create("Services");
             for (const char* f :
                  {"loginEmail", "loginPassword", "name", "email", "password", "verify", "reset"}) {
@@ -78,6 +88,7 @@ struct Device {
             a.passwordRegisterField = fields["password"];
             a.passwordRegisterVerifyField = fields["verify"];
             a.ResetPasswordEmail = fields["reset"];
+            a.warningLoginText = s.create("LoginWarning").add<engine::ui::Label>();
             auto& notice = s.create("Notice");
             notice.setActive(false);
             a.forgot = notice;
@@ -94,6 +105,20 @@ struct Device {
         runUntil([end] { return std::chrono::steady_clock::now() > end; });
     }
     void type(const std::string& field, const std::string& text) { fields[field]->SetText(text); }
+    /// Fills the registration form and presses its button.
+    void registerAs(const std::string& name, const std::string& mail, const std::string& password) {
+        type("name", name);
+        type("email", mail);
+        type("password", password);
+        type("verify", password);
+        auth->RegisterButton();
+    }
+    /// Fills the sign-in form and presses its button.
+    void signInAs(const std::string& mail, const std::string& password) {
+        type("loginEmail", mail);
+        type("loginPassword", password);
+        auth->LoginButton();
+    }
 
     /// Runs frames (with the web turned as the main loop does) until `done` holds or 5 s pass.
     bool runUntil(const std::function<bool()>& done) const {
@@ -252,11 +277,7 @@ TEST_F(AccountTest, OneDeviceOwnsTheCopyAndAnotherTakesItOver) {
         a.store().setInt("Money", 4321);
         a.store().setString("indToAdder", "I100I180");
         a.start();
-        a.type("name", "Tavi");
-        a.type("email", mail);
-        a.type("password", password);
-        a.type("verify", password);
-        a.auth->RegisterButton();
+        a.registerAs("Tavi", mail, password);
         ASSERT_TRUE(a.runUntil([&] { return !service.document(service.userIdOf(mail)).is_null(); }));
         userId = service.userIdOf(mail);
         EXPECT_EQ(service.document(userId)["NameDevice"], "device-a");
@@ -284,9 +305,7 @@ TEST_F(AccountTest, OneDeviceOwnsTheCopyAndAnotherTakesItOver) {
         b.store().setString("ID_Device", "device-b");
         b.store().setInt("Money", 7);
         b.start();
-        b.type("loginEmail", mail);
-        b.type("loginPassword", "not-it");
-        b.auth->LoginButton();
+        b.signInAs(mail, "not-it");
         ASSERT_TRUE(
             b.runUntil([&] { return lines.back().find("Failed to register task") != std::string::npos; }));
         EXPECT_TRUE(b.store().getString("_email").empty());
@@ -321,9 +340,7 @@ TEST_F(AccountTest, AnAccountWithoutACopyGetsThisDevicesState) {
     d.store().setString("ID_Device", "device-c");
     d.store().setInt("Money", 321);
     d.start();
-    d.type("loginEmail", "kit@pond.example");
-    d.type("loginPassword", "reeds-and-rain");
-    d.auth->LoginButton();
+    d.signInAs("kit@pond.example", "reeds-and-rain");
     std::string id = service.userIdOf("kit@pond.example");
     ASSERT_TRUE(d.runUntil([&] { return !service.document(id).is_null(); }));
     EXPECT_EQ(service.document(id)["NameDevice"], "device-c");
@@ -377,4 +394,176 @@ TEST_F(AccountTest, TheResetNoticeStaysOnlyWhileTheMailIsOnItsWay) {
     d.auth->ForgetPass();
     EXPECT_TRUE(shown());
     EXPECT_TRUE(d.runUntil([&] { return !shown(); }));
+}
+
+// The same two devices against the real server: what each side keeps, and who may read what.
+TEST(AccountOnTheRealServer, TwoDevicesShareOneCopyAndNothingKeepsThePassword) {
+    const std::string mail = "iggy@pond.example", password = "moss-and-lanterns-9";
+    fs::path root = fs::temp_directory_path() / ("ft-account-real-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    servertest::RunningServer server(root / "server");
+    ASSERT_FALSE(server.address.empty());
+    const platform::Ticks started = platform::clock().nowLocal();
+    platform::setServiceBase(server.address);
+    // The copy as the server hands it to its owner's token.
+    auto document = [&] {
+        auto in = servertest::json(server.post("/auth/signin", {{"email", mail}, {"password", password}}));
+        if (!in.is_object() || !in["token"].is_string()) return nlohmann::json::object();
+        auto res = server.client().Get(("/users/" + in["user_id"].get<std::string>()).c_str(),
+                                       {{"Authorization", "Bearer " + in["token"].get<std::string>()}});
+        return res && res->status == 200 ? nlohmann::json::parse(res->body) : nlohmann::json::object();
+    };
+
+    {
+        Device a(root / "a");
+        a.store().setString("ID_Device", "device-a");
+        a.store().setInt("Money", 4321);
+        a.store().setString("indToAdder", "I100I180");
+        a.start();
+        a.registerAs("Iggy", mail, password);
+        ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
+        EXPECT_EQ(document()["Money"], 4321);
+    }
+    {
+        Device b(root / "b");
+        b.store().setString("ID_Device", "device-b");
+        b.store().setInt("Money", 7);
+        b.start();
+        b.signInAs(mail, "not-it");
+        ASSERT_TRUE(b.runUntil([&] { return b.auth->warningLoginText->text == "Wrong Password"; }));
+        EXPECT_TRUE(b.store().getString("_email").empty());
+        EXPECT_EQ(b.store().getInt("Money"), 7);
+
+        b.type("loginPassword", password);
+        b.auth->LoginButton();
+        ASSERT_TRUE(b.runUntil([&] { return document().value("NameDevice", "") == "device-b"; }));
+        ASSERT_TRUE(b.runUntil([&] { return b.store().has("CloudSaveInterval"); })); // next save: tomorrow
+        EXPECT_EQ(b.store().getInt("Money"), 4321);
+        EXPECT_EQ(b.store().getString("indToAdder"), "I100I180");
+        EXPECT_EQ(b.store().getString("ID_Device"), "device-b");
+
+        // B's token opens B's copy only: another account's copy is neither read nor written.
+        auto other = servertest::json(
+            server.post("/auth/signup", {{"email", "kit@pond.example"}, {"password", "reeds-and-rain"}}));
+        auto session = nlohmann::json::parse(readFile(b.home / "account" / "session.json"));
+        httplib::Headers bearer = {{"Authorization", "Bearer " + session["token"].get<std::string>()}};
+        std::string theirs = "/users/" + other["user_id"].get<std::string>();
+        EXPECT_EQ(server.client().Get(theirs.c_str(), bearer)->status, 403);
+        EXPECT_EQ(server.client().Put(theirs.c_str(), bearer, R"({"Money":1})", "application/json")->status,
+                  403);
+    }
+    {
+        Device a(root / "a", started + 26 * platform::ticks::perHour);
+        a.store().setInt("Money", 9999);
+        a.start();
+        ASSERT_TRUE(a.runUntil([&] { return a.store().getString("_email").empty(); }));
+        a.settle();
+        EXPECT_EQ(document()["NameDevice"], "device-b");
+        EXPECT_EQ(document()["Money"], 4321);
+        EXPECT_EQ(a.store().getInt("Money"), 9999);
+
+        // A takes the copy back; B, still signed in, saves at once: it reads A's id and steps aside.
+        a.signInAs(mail, password);
+        ASSERT_TRUE(a.runUntil([&] { return document().value("NameDevice", "") == "device-a"; }));
+    }
+    {
+        Device b(root / "b", started + platform::ticks::perHour); // B's save is not due yet
+        b.store().setInt("Money", 1);
+        b.start();
+        scenes::saveToCloudNow(*b.auth);
+        ASSERT_TRUE(b.runUntil([&] { return b.store().getString("_email").empty(); }));
+        b.settle();
+        EXPECT_EQ(document()["NameDevice"], "device-a");
+        EXPECT_EQ(document()["Money"], 4321);
+    }
+    platform::setServiceBase("");
+
+    // Neither the server's folder and log nor either device's files hold the password.
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(readFile(e.path()).find(password), std::string::npos) << e.path();
+    }
+    EXPECT_GT(files, 4);
+    EXPECT_TRUE(fs::exists(root / "a" / "game.log"));
+    EXPECT_TRUE(fs::exists(root / "b" / "game.log"));
+    EXPECT_EQ(server.output().find(password), std::string::npos);
+    EXPECT_NE(server.output().find("listening on"), std::string::npos);
+    fs::remove_all(root);
+}
+
+TEST(AccountCountdown, ReadsAsAClockAndAsAWordOnceTheSaveIsDue) {
+    fs::path root = fs::temp_directory_path() / ("ft-countdown-" + std::to_string(::getpid()));
+    {
+        Device d(root);
+        d.start();
+        using namespace platform::ticks;
+        struct Case {
+            platform::Ticks span;
+            const char* shown;
+        };
+        for (Case c :
+             {Case{23 * perHour + 59 * perMinute + 58 * perSecond, "23:59:58"},
+              Case{5 * perSecond + perSecond / 2, "00:00:05"}, Case{perDay + 2 * perHour, "1 d 02:00:00"},
+              Case{0, "Saving to the cloud soon"}, Case{-3 * perHour, "Saving to the cloud soon"}})
+            EXPECT_EQ(scenes::nextSaveText(c.span), c.shown) << c.span;
+    }
+    fs::remove_all(root);
+}
+
+// A service that answers nonsense, or takes the request and never answers: the account gives up
+// cleanly, nothing on the device changes, and no frame waits for it.
+TEST_F(AccountTest, AServiceThatAnswersGarbageOrNeverAnswersChangesNothingAndHoldsUpNoFrame) {
+    httplib::Server garbage;
+    garbage.Get(
+        ".*", [](const httplib::Request&, httplib::Response& res) { res.set_content("<<~", "text/plain"); });
+    garbage.Post(".*", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{\"user_id\":", "application/json");
+    });
+    int garbagePort = garbage.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { garbage.listen_after_bind(); });
+    // Listening, never accepting: the connection is made and the answer never comes.
+    int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t size = sizeof at;
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&at), &size);
+
+    struct Case {
+        const char* what;
+        std::string base;
+        const char* loginWarning; // once the answer is in; none for a silent service
+    };
+    for (const Case& c : {Case{"garbage", "http://127.0.0.1:" + std::to_string(garbagePort), "Login Failed!"},
+                          Case{"silent", "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)), ""}}) {
+        platform::setServiceBase(c.base);
+        Device d(root / c.what);
+        d.store().setString("ID_Device", "device-g");
+        d.store().setInt("Money", 640);
+        d.start();
+        d.signInAs("kit@pond.example", "reeds-and-rain");
+        d.registerAs("Kit", "kit@pond.example", "reeds-and-rain");
+        auto slowest = 0ms;
+        auto end = std::chrono::steady_clock::now() + 1500ms;
+        while (std::chrono::steady_clock::now() < end) {
+            auto t0 = std::chrono::steady_clock::now();
+            d.host->frame(1.0f / 60);
+            slowest = std::max(slowest, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - t0));
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_LT(slowest, 100ms) << c.what;
+        EXPECT_EQ(d.auth->warningLoginText->text, c.loginWarning) << c.what;
+        EXPECT_TRUE(d.store().getString("_email").empty()) << c.what;
+        EXPECT_EQ(d.store().getInt("Money"), 640) << c.what;
+        EXPECT_EQ(d.store().getString("ID_Device"), "device-g") << c.what;
+        EXPECT_FALSE(fs::exists(d.home / "account" / "session.json")) << c.what;
+    }
+    ::close(silent);
+    garbage.stop();
+    serving.join();
 }

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "platform/gallery.h"
 #include "platform/links.h"
+#include "platform/log.h"
+#include "platform/service_address.h"
 #include "platform/vibrator.h"
 #include "temp_folder.h"
 
@@ -12,8 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -113,4 +117,26 @@ TEST(PlatformDevice, ServicesWithoutADesktopStillAnswer) {
     EXPECT_GE(before, 1);
     std::thread extra([&] { EXPECT_EQ(Device::threadCount(), before + 1); });
     extra.join();
+}
+
+TEST(PlatformServiceAddress, OnlyWebAddressesAreUsedAndAnyOtherIsReportedOnceAndStaysOffline) {
+    std::vector<std::string> lines;
+    auto hook = onLogLine([&](LogLevel, std::string_view t) { lines.emplace_back(t); });
+    struct Case {
+        const char* set;
+        const char* base; // "" = offline
+    };
+    for (Case c :
+         {Case{"http://127.0.0.1:8787/", "http://127.0.0.1:8787"},
+          Case{"HTTPS://tavi.example", "HTTPS://tavi.example"}, Case{"", ""}, Case{"file:///etc/passwd", ""},
+          Case{"127.0.0.1:8787", ""}, Case{"ftp://tavi.example", ""}, Case{"http://", ""}}) {
+        lines.clear();
+        setServiceBase(c.set);
+        EXPECT_EQ(serviceBase(), c.base) << c.set;
+        EXPECT_EQ(serviceUrl("/time").empty(), std::string_view(c.base).empty()) << c.set;
+        serviceBase(); // asked again: no second line
+        size_t expected = std::string_view(c.set).empty() || *c.base ? 0 : 1;
+        EXPECT_EQ(lines.size(), expected) << c.set;
+    }
+    setServiceBase("");
 }

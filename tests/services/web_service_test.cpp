@@ -514,6 +514,13 @@ TEST_F(WebService, TheSettingsCopyStaysReadableWhileItRefillsAndDropsVanishedKey
     EXPECT_EQ(manager.GetConfigValue<std::string>("f"), "v-f");
     EXPECT_EQ(manager.GetConfigValue<std::string>("b"), "");
     EXPECT_EQ(manager.configData.size(), 4u);
+    // A page kept as an element tree reads as its JSON text; a plain text as itself.
+    json page = {{"type", "Root"}, {"children", json::array({{{"type", "Text"}, {"en", "Hello"}}})}};
+    platform::remoteConfig().complete({{"Permanent", page}, {"title", "Pond news"}, {"count", 3}});
+    device.run(0.2f);
+    EXPECT_EQ(json::parse(manager.GetConfigValue<std::string>("Permanent")), page);
+    EXPECT_EQ(manager.GetConfigValue<std::string>("title"), "Pond news");
+    EXPECT_EQ(manager.GetConfigValue<int>("count"), 3);
     platform::remoteConfig().complete(json::object());
     device.run(0.2f);
     EXPECT_TRUE(manager.configData.empty());
