@@ -25,6 +25,8 @@ const platform::Log logger("Localization");
 constexpr std::array<std::string_view, 13> romanLanguages = {"ua_UA", "ru_RU", "en_US", "es_ES", "de_DE",
                                                              "fr_FR", "it_IT", "pt_PT", "be_BY", "hu_HU",
                                                              "pl_PL", "nl_NL", "sv_SE"};
+/// The shipped language whose texts fill the gaps of a language pack.
+constexpr std::string_view fallbackLanguage = "en_US";
 constexpr std::array<std::string_view, 3> eastAsianLanguages = {"Ja_JP", "ko_KR", "ZH_CN"};
 
 /// A language file's text parsed into a table; throws on bad JSON, a bad entry or a key given twice.
@@ -50,7 +52,22 @@ std::unordered_map<std::string, std::string> readTable(const std::string& langNa
     if (!path) throw std::runtime_error("no language file for \"" + langName + "\"");
     auto text = platform::Files::readText(*path);
     if (!text) throw std::runtime_error("cannot read the language file " + path->string());
-    return parseTable(*text, path->string());
+    auto table = parseTable(*text, path->string());
+    if (path != LocalizationManager::PackFile(langName)) return table;
+    // A pack made by players may lack texts that arrived with later versions of the game: those
+    // come from the shipped file of its language, or else from English, so that no label stays blank.
+    for (const std::string& code : {langName, std::string(fallbackLanguage)}) {
+        auto shipped =
+            platform::Files::safeJoin(platform::Files::dataFolder() / "Localization", code + ".json");
+        auto shippedText = shipped ? platform::Files::readText(*shipped) : std::nullopt;
+        if (!shippedText) continue;
+        try {
+            for (auto& [key, value] : parseTable(*shippedText, shipped->string())) table.emplace(key, value);
+        } catch (const std::exception& e) {
+            logger.warn("{}", e.what());
+        }
+    }
+    return table;
 }
 
 } // namespace

@@ -53,7 +53,8 @@ public:
     /// empty code clears the choice.
     void SetCurrentLanguage(const std::string& code);
     void ChangeLanguage(const std::string& nameLanguege) { SetCurrentLanguage(nameLanguege); }
-    /// Reads the language file into the table. A file that is missing or unreadable throws and
+    /// Reads the language file into the table; the texts an installed pack lacks are taken from the
+    /// shipped file of its language, or else from English. A file that is missing or unreadable throws and
     /// leaves the table, the language and the stored choice as they were; no listener is told.
     void LoadLocalizedText(const std::string& langName);
 

@@ -8,6 +8,7 @@
 #include "shell/lang_button_controller.h"
 #include "shell/load_localization.h"
 #include "shell/localization_manager.h"
+#include "shell/missing_text_key.h"
 #include "shell/shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ struct LanguagePack : ::testing::Test {
     shell::LoadLocalization* loader = nullptr;
 
     void SetUp() override {
-        game.writeData("Localization/en_US.json", R"({"items":[{"k":"Hello","v":"Hello"}]})");
+        game.writeData("Localization/en_US.json",
+                       R"({"items":[{"k":"Hello","v":"Hello"},{"k":"Bye","v":"Bye"}]})");
         game.writeData("Localization/be_BY.json", R"({"items":[{"k":"Hello","v":"shipped"}]})");
         game.host->store().setString("Language", "en_US");
         game.show([this](Scene& s) {
@@ -59,6 +61,9 @@ TEST_F(LanguagePack, InstallsJoinsSwitchesAndIsReadBeforeTheShippedFile) {
     EXPECT_EQ(game.host->store().getInt("be_BYBool"), 3);
     EXPECT_EQ(translator->CurrentLanguage(), "be_BY");
     EXPECT_EQ(translator->GetLocalizedValue("Hello"), "Вітаю");
+    // What the pack lacks comes from the shipped texts; what no file has is still missing.
+    EXPECT_EQ(translator->GetLocalizedValue("Bye"), "Bye");
+    EXPECT_THROW(translator->GetLocalizedValue("Nowhere"), shell::MissingTextKey);
     EXPECT_FALSE(shell::LangButtonController::badgeShows("be_BY", true)); // current: no badge
     EXPECT_EQ(loader->LoadOrder("be_BY"), Result::Current);
 

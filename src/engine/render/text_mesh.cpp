@@ -36,7 +36,9 @@ void TextMesh::draw(DrawList& list, const DrawContext&, const Affine& toWindow) 
     if (!block_->texture) return;
     Vec2 s = block_->size / artPixelsPerUnit;
     float left = -pivot.x * s.x, bottom = -pivot.y * s.y;
-    drawLocalQuad(list, block_->texture, toWindow, {left, bottom, left + s.x, bottom + s.y}, color);
+    const Vec4 over = block_->overhang / artPixelsPerUnit;
+    drawLocalQuad(list, block_->texture, toWindow,
+                  {left - over.x, bottom - over.y, left + s.x + over.z, bottom + s.y + over.w}, color);
 }
 
 } // namespace engine::render

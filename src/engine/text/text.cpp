@@ -271,10 +271,23 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
     if (utf8.empty() || style.size <= 0) return block;
     double scale = pixelsPerUnit;
     PangoLayout* layout = makeLayout(utf8, style, maxWidth, scale);
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout, nullptr, &logical);
-    int w = static_cast<int>(std::ceil(static_cast<double>(logical.width) / PANGO_SCALE));
-    int h = static_cast<int>(std::ceil(static_cast<double>(logical.height) / PANGO_SCALE));
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_extents(layout, &ink, &logical);
+    int lineW = static_cast<int>(std::ceil(static_cast<double>(logical.width) / PANGO_SCALE));
+    int lineH = static_cast<int>(std::ceil(static_cast<double>(logical.height) / PANGO_SCALE));
+    // The picture holds the ink beyond the line box too, so that nothing drawn is cut off.
+    auto beyond = [](double pangoUnits) {
+        return std::max(0, static_cast<int>(std::ceil(pangoUnits / PANGO_SCALE)));
+    };
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (ink.width > 0 && ink.height > 0) {
+        left = beyond(logical.x - ink.x);
+        top = beyond(logical.y - ink.y);
+        right = beyond(ink.x + ink.width - logical.x - static_cast<double>(lineW) * PANGO_SCALE);
+        bottom = beyond(ink.y + ink.height - logical.y - static_cast<double>(lineH) * PANGO_SCALE);
+    }
+    int w = lineW > 0 ? lineW + left + right : 0;
+    int h = lineH > 0 ? lineH + top + bottom : 0;
     block->lines = pango_layout_get_line_count(layout);
     block->unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
     block->rightToLeft = startsRightToLeft(utf8);
@@ -285,8 +298,8 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
     if (w > 0 && h > 0 && w <= maxSide && h <= maxSide) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, -static_cast<double>(logical.x) / PANGO_SCALE,
-                        -static_cast<double>(logical.y) / PANGO_SCALE);
+        cairo_translate(cr, left - static_cast<double>(logical.x) / PANGO_SCALE,
+                        top - static_cast<double>(logical.y) / PANGO_SCALE);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout);
         cairo_destroy(cr);
@@ -306,7 +319,9 @@ std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& sty
     } else if (w > maxSide || h > maxSide) {
         spdlog::warn("text too large to draw at {} pixels per unit: '{}'", pixelsPerUnit, utf8.substr(0, 40));
     }
-    block->size = {static_cast<float>(w / scale), static_cast<float>(h / scale)};
+    block->size = {static_cast<float>(lineW / scale), static_cast<float>(lineH / scale)};
+    block->overhang = {static_cast<float>(left / scale), static_cast<float>(bottom / scale),
+                       static_cast<float>(right / scale), static_cast<float>(top / scale)};
     g_object_unref(layout);
     return block;
 }

@@ -29,8 +29,11 @@ struct Style {
 
 /// A laid-out block: its texture is white with alpha, tinted when drawn.
 struct Block {
-    render::TexturePtr texture; ///< null for empty text; covers exactly `size`
+    render::TexturePtr texture; ///< null for empty text; covers `size` grown by `overhang`
     Vec2 size;                  ///< in the units of the request (not pixels)
+    /// How far the drawn letters reach beyond `size` (left, bottom, right, top), in the same units:
+    /// the marks over capitals (Ö, Å, Ё) stand above the face's line.
+    Vec4 overhang{0, 0, 0, 0};
     int lines = 0;
     bool overflowsWidth = false; ///< a single word wider than maxWidth
     bool rightToLeft = false;    ///< the text's first strong direction is right to left

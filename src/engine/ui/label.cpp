@@ -54,8 +54,10 @@ void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha
     if (!block_ || !block_->texture) return;
 
     Vec2 size = block_->size;
+    float shrink = 1;
     if (bestFit && size.x > 0 && size.y > 0 && (size.x > box.size.x || size.y > box.size.y))
-        size *= std::max(0.0f, std::min(box.size.x / size.x, box.size.y / size.y));
+        shrink = std::max(0.0f, std::min(box.size.x / size.x, box.size.y / size.y));
+    size *= shrink;
 
     Vec2 at;
     at.x = s.align == text::HAlign::Left    ? box.min.x
@@ -67,7 +69,8 @@ void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha
     Color c = color;
     c.a *= alpha;
     detail::Mesh m(toWindow, c);
-    m.quad(at, at + size, {0, 1}, {1, 0});
+    const Vec4 over = block_->overhang * shrink;
+    m.quad({at.x - over.x, at.y - over.y}, {at.x + size.x + over.z, at.y + size.y + over.w}, {0, 1}, {1, 0});
     m.drawInto(list, block_->texture);
 }
 

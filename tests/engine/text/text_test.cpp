@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 using namespace engine;
 using namespace engine::text;
@@ -41,6 +42,25 @@ TEST_F(EngineText, EveryScriptLaysOutWithTheGameFonts) {
         // The style's size is the line height in the interface face; other faces may stand taller.
         EXPECT_GE(block->size.y, 35) << c.script;
         EXPECT_LE(block->size.y, 36 * 2.2) << c.script;
+    }
+}
+
+TEST_F(EngineText, TheMarksOverCapitalsAreDrawnWhole) {
+    // The interface face sets the marks of Ö, Å and Ё above its line: the picture must hold them.
+    struct Case {
+        const char* text;
+        bool above;
+    } cases[] = {
+        {"Översatt av spelare", true}, {"ÅÄÖ", true}, {"Ёлка", true}, {"oversatt av spelare", false}};
+    for (const auto& c : cases) {
+        auto block = layout(c.text, Style{}, 0, 2);
+        ASSERT_TRUE(block->texture) << c.text;
+        EXPECT_EQ(block->overhang.w > 0, c.above) << c.text;
+        EXPECT_EQ(static_cast<float>(block->texture->height),
+                  std::round((block->size.y + block->overhang.y + block->overhang.w) * 2))
+            << c.text;
+        // The line box, by which labels are laid out, is the same with or without the marks.
+        EXPECT_FLOAT_EQ(block->size.y, layout("oversatt", Style{}, 0, 2)->size.y) << c.text;
     }
 }
 
