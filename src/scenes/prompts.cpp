@@ -10,6 +10,7 @@
 #include "shell/closer_all_colider.h"
 #include "shell/game_manager.h"
 #include "shell/link_settings.h"
+#include "shell/localization_manager.h"
 #include "shell/localized_text.h"
 #include "shell/pool_object.h"
 #include "shell/stat.h"
@@ -212,8 +213,10 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     patron.openURL = supportOpener;
 
     manager.reweue = rate.root;
-    manager.socio = follow.root;
-    manager.PatronSuggest = support.root;
+    // Days 4 and 5 ask only when there is a page to go to.
+    if (!shown.empty()) manager.socio = follow.root;
+    if (!shell::linkSetting(VkOrPatron::pageFor(shell::LocalizationManager::StoredLanguage())).empty())
+        manager.PatronSuggest = support.root;
     return {rate.root, follow.root, support.root};
 }
 

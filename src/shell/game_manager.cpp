@@ -157,16 +157,17 @@ void GameManager::Rew() {
     if (flag("ReviewShowed") == 1 && flag("DiscontSuggest") == 1 && day == 4 &&
         flag("SocioNetworkFollow") == 0) {
         s.setInt("SocioNetworkFollow", 1);
-        if (!ukrainian) {
-            if (socio) socio->setActive(true);
+        // A prompt with nothing to press is not shown (the build names no page).
+        if (!ukrainian && socio) {
+            socio->setActive(true);
             lockScreenForPrompt();
         }
     }
     if (day == 5 && flag("PatronSuggest") == 0 && flag("ReviewShowed") == 1 && flag("DiscontSuggest") == 1 &&
         flag("SocioNetworkFollow") == 1) {
         s.setInt("PatronSuggest", 1);
-        if (!ukrainian) {
-            if (PatronSuggest) PatronSuggest->setActive(true);
+        if (!ukrainian && PatronSuggest) {
+            PatronSuggest->setActive(true);
             lockScreenForPrompt();
         }
     }

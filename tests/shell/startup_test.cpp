@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <variant>
 
@@ -274,6 +275,7 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
         int shown; ///< 0 none, 1 rate, 2 follow, 3 support
         const char* flagSet;
         bool hudHidden;
+        bool pages = true; ///< the build names the pages that days 4 and 5 point to
     };
     const std::vector<Case> cases{
         {"day 2", 2, {}, "en_US", 1, "ReviewShowed", false},
@@ -293,6 +295,23 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
          3,
          "PatronSuggest",
          true},
+        // With no page to go to, days 4 and 5 pass quietly and leave the HUD at hand.
+        {"day 4 without pages",
+         4,
+         {{"ReviewShowed", 1}, {"DiscontSuggest", 1}},
+         "en_US",
+         0,
+         "SocioNetworkFollow",
+         false,
+         false},
+        {"day 5 without pages",
+         5,
+         {{"ReviewShowed", 1}, {"DiscontSuggest", 1}, {"SocioNetworkFollow", 1}},
+         "en_US",
+         0,
+         "PatronSuggest",
+         false,
+         false},
         {"day 5 after a missed day",
          5,
          {{"ReviewShowed", 1}, {"DiscontSuggest", 1}},
@@ -312,10 +331,21 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
         set("ComicCount", std::int64_t{5});
         set("Language", std::string(c.language));
         for (const auto& [k, v] : c.flags) set(k, v);
+        {
+            std::ofstream links(game->data / "links.json");
+            links
+                << (c.pages
+                        ? R"({"youtube": "https://video.example.org/fernwick", "patreon": "https://members.example.org/fernwick"})"
+                        : R"({"youtube": "", "patreon": ""})");
+        }
         loadHome();
         Ref<Object> prompts[] = {nullptr, home.gameManager->reweue, home.gameManager->socio,
                                  home.gameManager->PatronSuggest};
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(prompts[i]->activeSelf(), c.shown == i) << i;
+        // A prompt with nothing to press is not even handed to the manager.
+        for (int i = 1; i <= 3; ++i) {
+            auto* prompt = prompts[i].tryGet();
+            EXPECT_EQ(prompt && prompt->activeSelf(), c.shown == i) << i;
+        }
         if (c.flagSet) {
             EXPECT_EQ(num(c.flagSet), 1);
         }
@@ -336,7 +366,8 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
         for (int i = 1; i <= 3; ++i) {
             Ref<Object> again[] = {nullptr, home.gameManager->reweue, home.gameManager->socio,
                                    home.gameManager->PatronSuggest};
-            EXPECT_FALSE(again[i]->activeSelf()) << i;
+            auto* prompt = again[i].tryGet();
+            EXPECT_FALSE(prompt && prompt->activeSelf()) << i;
         }
     }
 }
