@@ -2,21 +2,30 @@
 
 #include "placement/active_mark.h"
 
+#include <cmath>
+
 namespace {
 
-/// The height of `row` and of the band's limits in the space of the band's parent: the list's scroll
+/// The heights of `row` and of the band's limits, in the space of the band's parent: the list's scroll
 /// offset and the row's place in it when the row is in the list's content beside the limits, and the
-/// world heights otherwise. Returns false when the row lies outside the band.
-bool inBand(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
+/// world heights otherwise.
+struct Heights {
+    float row, up, down;
+};
+
+Heights heights(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
     const engine::Object* content = row.parent();
     const engine::Object* view = up.parent();
-    if (content && view && content->parent() == view && down.parent() == view &&
-        content->localRotation == 0) {
-        const float y = content->localPosition.y + content->localScale.y * row.localPosition.y;
-        return down.localPosition.y < y && y < up.localPosition.y;
-    }
-    const float y = row.position().y;
-    return down.position().y < y && y < up.position().y;
+    if (content && view && content->parent() == view && down.parent() == view && content->localRotation == 0)
+        return {content->localPosition.y + content->localScale.y * row.localPosition.y, up.localPosition.y,
+                down.localPosition.y};
+    return {row.position().y, up.position().y, down.position().y};
+}
+
+/// Whether `row` lies inside the band.
+bool inBand(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
+    const Heights h = heights(row, up, down);
+    return h.down < h.row && h.row < h.up;
 }
 
 } // namespace
@@ -40,4 +49,10 @@ void UnloadImagesInventar::update() {
         return;
     }
     for (int i = 0; i < shown; ++i) row.child(i).setActive(false);
+}
+
+float UnloadImagesInventar::distanceFromMiddle() const {
+    if (!posUp || !posDown) return 0;
+    const Heights h = heights(object(), *posUp, *posDown);
+    return std::abs(h.row - (h.up + h.down) * 0.5f);
 }

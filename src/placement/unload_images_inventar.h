@@ -15,4 +15,6 @@ public:
     int count = 0;                       ///< empty cards met in a row, across frames
 
     void update() override;
+    /// How far the row lies from the middle of the band, which is about the middle of the view.
+    float distanceFromMiddle() const;
 };

@@ -38,6 +38,7 @@ public:
     const Image& level(int index);
     /// Whether the level's pixels are in memory already.
     bool hasLevel(int index) const;
+    bool decoded() const override { return made_[0] || made_[1] || made_[2]; }
     /// New pixels; smaller levels are made again when next needed.
     void replace(Image image);
 
