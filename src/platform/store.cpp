@@ -339,12 +339,16 @@ bool Store::holdsText(std::string_view key) const {
 }
 
 void Store::warnUnread(std::string_view key, const char* as) const {
-    if (!warned_.emplace(key).second) return;
-    const Value& v = *find(key);
-    std::string held = std::holds_alternative<std::string>(v) ? "text"
-                       : std::holds_alternative<double>(v)    ? fmt::format("{}", std::get<double>(v))
-                                                              : fmt::format("{}", std::get<std::int64_t>(v));
-    if (held.size() > 40) held = held.substr(0, 40) + "...";
+    const Value* v = find(key);
+    if (!v || !warned_.emplace(key).second) return;
+    std::string held = std::visit(
+        [](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
+                return fmt::format("the text \"{}\"", x.size() > 40 ? x.substr(0, 40) + "..." : x);
+            else
+                return fmt::format("{}", x);
+        },
+        *v);
     logger.warn("'{}' holds {}, which cannot be read as {}; its default is used", key, held, as);
 }
 

@@ -48,6 +48,9 @@ public:
     bool has(std::string_view key) const;
     /// True when the key holds text (false for a number or a missing key).
     bool holdsText(std::string_view key) const;
+    /// Logs, once per key, that what it holds cannot be read `as` (a whole number, text...) and the
+    /// default is used; for a reader that parses the text itself.
+    void warnUnread(std::string_view key, const char* as) const;
 
     // Changing (kept in memory until the next commit)
     void setInt(std::string_view key, std::int64_t value);
@@ -84,8 +87,6 @@ private:
     bool write(bool durable);
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value v);
-    /// Logs, once per key, a read that gives the default in place of what the key holds.
-    void warnUnread(std::string_view key, const char* as) const;
 
     std::filesystem::path folder_, path_;
     std::unique_ptr<Db> db_;

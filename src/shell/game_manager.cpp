@@ -59,7 +59,9 @@ std::int64_t GameManager::storedInt(std::string_view key, std::int64_t def) {
     std::string text = s.getString(key);
     std::int64_t n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : def;
+    if (ec == std::errc() && end == text.data() + text.size()) return n;
+    s.warnUnread(key, "a whole number");
+    return def;
 }
 
 bool GameManager::repairStoredInt(std::string_view key, std::int64_t lo, std::int64_t hi,

@@ -113,7 +113,8 @@ TEST(PlatformStore, AValueReadAsATypeItCannotGiveIsLoggedOncePerKey) {
         s.getInt("huge");
     }
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find("'text' holds text, which cannot be read as a whole number"), std::string::npos)
+    EXPECT_NE(lines[0].find("'text' holds the text \"12\", which cannot be read as a whole number"),
+              std::string::npos)
         << lines[0];
     EXPECT_NE(lines[1].find("'int' holds 42, which cannot be read as text"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("'huge' holds 1e+300"), std::string::npos) << lines[2];
