@@ -333,6 +333,25 @@ const Store::Value* Store::find(std::string_view key) const {
 
 bool Store::has(std::string_view key) const { return find(key) != nullptr; }
 
+bool Store::holdsText(std::string_view key) const {
+    const Value* v = find(key);
+    return v && std::holds_alternative<std::string>(*v);
+}
+
+void Store::warnUnread(std::string_view key, const char* as) const {
+    const Value* v = find(key);
+    if (!v || !warned_.emplace(key).second) return;
+    std::string held = std::visit(
+        [](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
+                return fmt::format("the text \"{}\"", x.size() > 40 ? x.substr(0, 40) + "..." : x);
+            else
+                return fmt::format("{}", x);
+        },
+        *v);
+    logger.warn("'{}' holds {}, which cannot be read as {}; its default is used", key, held, as);
+}
+
 std::int64_t Store::getInt(std::string_view key, std::int64_t def) const {
     const Value* v = find(key);
     if (!v) return def;
@@ -342,6 +361,7 @@ std::int64_t Store::getInt(std::string_view key, std::int64_t def) const {
         if (std::isfinite(*d) && *d > -9223372036854775808.0 - 1 && *d < 9223372036854775808.0)
             return std::int64_t(*d);
     }
+    warnUnread(key, "a whole number");
     return def;
 }
 
@@ -350,18 +370,25 @@ double Store::getDouble(std::string_view key, double def) const {
     if (!v) return def;
     if (auto* i = std::get_if<std::int64_t>(v)) return double(*i);
     if (auto* d = std::get_if<double>(v)) return *d;
+    warnUnread(key, "a number");
     return def;
 }
 
 float Store::getFloat(std::string_view key, float def) const {
     const Value* v = find(key);
-    if (!v || std::holds_alternative<std::string>(*v)) return def;
+    if (!v) return def;
+    if (std::holds_alternative<std::string>(*v)) {
+        warnUnread(key, "a number");
+        return def;
+    }
     return float(getDouble(key, def));
 }
 
 std::string Store::getString(std::string_view key, std::string def) const {
     const Value* v = find(key);
-    if (auto* s = v ? std::get_if<std::string>(v) : nullptr) return *s;
+    if (!v) return def;
+    if (auto* s = std::get_if<std::string>(v)) return *s;
+    warnUnread(key, "text");
     return def;
 }
 

@@ -5,7 +5,8 @@
 ///
 /// Reading a value as another type never throws: numbers convert between integer and real (a real
 /// read as an integer is cut toward zero, or gives the default when it does not fit), text is never
-/// read as a number and numbers never as text (the default comes back instead).
+/// read as a number and numbers never as text (the default comes back instead). Such a read is logged
+/// once per key, so that a damaged value is found in the log.
 ///
 /// A damaged save is set aside as `save.db.damaged-YYYYmmdd-HHMMSS` and the game starts from the last
 /// good copy (`save.db.good`, refreshed at every good start) or as a new game. When the disk is full
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -44,6 +46,11 @@ public:
     float getFloat(std::string_view key, float def = 0) const;
     std::string getString(std::string_view key, std::string def = {}) const;
     bool has(std::string_view key) const;
+    /// True when the key holds text (false for a number or a missing key).
+    bool holdsText(std::string_view key) const;
+    /// Logs, once per key, that what it holds cannot be read `as` (a whole number, text...) and the
+    /// default is used; for a reader that parses the text itself.
+    void warnUnread(std::string_view key, const char* as) const;
 
     // Changing (kept in memory until the next commit)
     void setInt(std::string_view key, std::int64_t value);
@@ -91,6 +98,7 @@ private:
     bool blocked_ = false;    ///< a damaged save could not be set aside, so it is never opened to write
     Start start_ = Start::newGame;
     std::optional<std::filesystem::path> setAside_;
+    mutable std::set<std::string, std::less<>> warned_; ///< keys whose unreadable value was logged
 };
 
 /// Keeps a second copy of the game off the same persistent folder (an flock on `instance.lock`).

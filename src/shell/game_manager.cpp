@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -54,12 +55,26 @@ std::vector<std::string> GameManager::split(std::string_view text, char separato
 
 std::int64_t GameManager::storedInt(std::string_view key, std::int64_t def) {
     auto& s = store();
-    if (!s.has(key)) return def;
-    std::string text = s.getString(key, "\x01");
-    if (text == "\x01") return s.getInt(key, def);
+    if (!s.holdsText(key)) return s.getInt(key, def);
+    std::string text = s.getString(key);
     std::int64_t n = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    return ec == std::errc() && end == text.data() + text.size() ? n : def;
+    if (ec == std::errc() && end == text.data() + text.size()) return n;
+    s.warnUnread(key, "a whole number");
+    return def;
+}
+
+bool GameManager::repairStoredInt(std::string_view key, std::int64_t lo, std::int64_t hi,
+                                  std::int64_t repaired) {
+    auto& s = store();
+    if (!s.has(key)) return false;
+    constexpr auto unreadable = std::numeric_limits<std::int64_t>::min();
+    const auto value = storedInt(key, unreadable);
+    if (value != unreadable && value >= lo && value <= hi) return false;
+    startLog.warn("'{}' is damaged ({}); taken as {}", key,
+                  value == unreadable ? std::string("unreadable") : std::to_string(value), repaired);
+    s.setInt(key, repaired);
+    return true;
 }
 
 std::string GameManager::storedText(std::string_view key, const std::string& def) {
@@ -85,6 +100,9 @@ std::string GameManager::RemoveDuplicatesAndJoin(const std::vector<std::string>&
 void GameManager::awake() {
     assignDeviceId();
     IgnorCollaiderOnButton::check = true;
+    // A damaged first-run stage or new-game mark is taken as done rather than starting over.
+    repairStoredInt("FirstIn", 0, 2, 2);
+    repairStoredInt("check", 0, std::numeric_limits<std::int64_t>::max(), 1);
     loadStatics();
     auto& s = store();
     s.setString("ClothesBuyed", storedText("ClothesBuyed", ClothesBuyed));

@@ -73,6 +73,11 @@ public:
     static std::vector<std::string> split(std::string_view text, char separator);
     /// An integer key; one written as decimal text also counts, anything else reads as `def`.
     static std::int64_t storedInt(std::string_view key, std::int64_t def = 0);
+    /// A stored whole number that is there but unreadable or outside lo to hi is logged and replaced by
+    /// `repaired`; true when it was. For the flags whose damage would set up a new game, replay the
+    /// first run or the updates, and so cost the player coins or items.
+    static bool repairStoredInt(std::string_view key, std::int64_t lo, std::int64_t hi,
+                                std::int64_t repaired);
     /// A text key; anything else reads as `def`.
     static std::string storedText(std::string_view key, const std::string& def = {});
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
@@ -70,13 +71,33 @@ std::unordered_map<std::string, std::string> readTable(const std::string& langNa
     return table;
 }
 
+/// A language code's shape: "en_US".
+bool looksLikeCode(const std::string& text) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    return text.size() == 5 && text[2] == '_' && letter(text[0]) && letter(text[1]) && letter(text[3]) &&
+           letter(text[4]);
+}
+
 } // namespace
 
 void LocalizationManager::awake() {
     Rus = Ru;
     Zhs = Zh;
-    currentLanguage = StoredLanguage();
-    LoadLocalizedText(currentLanguage);
+    const std::string stored = StoredLanguage();
+    LoadLocalizedText(usableStoredLanguage());
+    // A language pack that is missing now is looked for again at the next start.
+    if (currentLanguage != stored && looksLikeCode(stored))
+        engine::host().store().setString("Language", stored);
+}
+
+std::string LocalizationManager::usableStoredLanguage() {
+    auto& s = engine::host().store();
+    std::string code = StoredLanguage();
+    // None chosen yet: the first run's picker asks. Past it, every text would be blank.
+    if (code.empty() && s.getInt("FirstIn", 0) == 0) return code;
+    if (!code.empty() && LanguageFile(code)) return code;
+    logger.warn("the stored language cannot be used; {} is used instead", fallbackLanguage);
+    return fallbackLanguage;
 }
 
 void LocalizationManager::SetCurrentLanguage(const std::string& code) {

@@ -77,6 +77,10 @@ public:
     static Font GetFontLocalized();
     /// The stored language code ("Language"), "" while none is chosen.
     static std::string StoredLanguage();
+    /// The stored language, or `fallbackLanguage` (logged) when it is damaged, has no file, or is
+    /// missing after the first run's picker. A well-formed code whose pack is missing stays stored.
+    static std::string usableStoredLanguage();
+    static constexpr const char* fallbackLanguage = "en_US";
     /// True for the East Asian languages, whose texts are set at spacing 1 and drawn larger in the world.
     static bool IsEastAsian(const std::string& code);
     /// True for the languages written in the Latin and Cyrillic font.

@@ -6,6 +6,7 @@
 #include "shell/game_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 platform::Store& store() { return engine::host().store(); }
@@ -14,6 +15,9 @@ const platform::Log updateLog{"Updater"};
 
 void Updater::start() {
     const std::string owned = "allIndexOfBuyedProduct";
+    // Damaged marks count as applied: the steps again would list and place their items a second time.
+    GameManager::repairStoredInt("updateCount", 0, std::numeric_limits<std::int64_t>::max(), version + 1);
+    GameManager::repairStoredInt("UpdaterFix", 0, 1, 1);
     CheckVersion(owned, 'I');
     auto& s = store();
     auto i = std::max<std::int64_t>(0, GameManager::storedInt("updateCount"));

@@ -86,6 +86,40 @@ TEST(PlatformStore, ValuesReadAcrossTypesByTheSameRulesBeforeAndAfterSaving) {
     expectTypeRules(s);
 }
 
+TEST(PlatformStore, AValueReadAsATypeItCannotGiveIsLoggedOncePerKey) {
+    TempFolder t;
+    Store s(t.path);
+    fillTypes(s);
+    std::vector<std::string> lines;
+    auto hook = onLogLine([&](LogLevel level, std::string_view l) {
+        if (level == LogLevel::warn) lines.emplace_back(l);
+    });
+    // Reads that give what the key holds say nothing.
+    s.getInt("int");
+    s.getDouble("real");
+    s.getInt("real");
+    s.getFloat("big");
+    s.getString("text");
+    s.getString("missing");
+    s.getInt("missing");
+    EXPECT_TRUE(s.holdsText("text"));
+    EXPECT_FALSE(s.holdsText("int"));
+    EXPECT_FALSE(s.holdsText("missing"));
+    EXPECT_TRUE(lines.empty());
+    for (int twice = 0; twice < 2; ++twice) {
+        s.getInt("text");
+        s.getFloat("text");
+        s.getString("int");
+        s.getInt("huge");
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("'text' holds the text \"12\", which cannot be read as a whole number"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("'int' holds 42, which cannot be read as text"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("'huge' holds 1e+300"), std::string::npos) << lines[2];
+}
+
 TEST(PlatformStore, ChangesReachTheDiskOnlyAtCommit) {
     TempFolder t;
     Store s(t.path);

@@ -91,6 +91,36 @@ TEST_F(ShellLocalization, AChosenLanguageShowsEverywhereAndAMissingKeyNamesItsel
     EXPECT_EQ(label->text, "Day");
 }
 
+TEST_F(ShellLocalization, AStoredLanguageThatCannotBeUsedGivesEnglishOncePastThePicker) {
+    struct Case {
+        std::string language; ///< "#" + digits: stored as a number
+        std::int64_t firstIn;
+        std::string shown, storedAfter;
+    };
+    const Case cases[] = {
+        {"", 0, "", ""},    // the picker asks
+        {"#7", 0, "", "#"}, // likewise, the number left as it was
+        {"Ja_JP", 2, "日", "Ja_JP"},
+        {"", 2, "Day", "en_US"}, // blank texts past the picker would be no game
+        {"#7", 2, "Day", "en_US"},
+        {"}{ [", 2, "Day", "en_US"},
+        {"../Localization/en_US", 2, "Day", "en_US"},
+        {"vi_VN", 2, "Day", "vi_VN"}, // a pack missing now is looked for again next time
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language + " " + std::to_string(c.firstIn));
+        if (c.language.rfind('#', 0) == 0)
+            store.setInt("Language", std::stoll(c.language.substr(1)));
+        else
+            store.setString("Language", c.language);
+        store.setInt("FirstIn", c.firstIn);
+        open();
+        EXPECT_EQ(label->text, c.shown);
+        EXPECT_EQ(store.holdsText("Language") ? store.getString("Language") : "#", c.storedAfter);
+        EXPECT_TRUE(game.host->world().errors().entries.empty());
+    }
+}
+
 TEST_F(ShellLocalization, AFailedLoadLeavesTheLanguageAsItWas) {
     open();
     manager->ChangeLanguage("en_US");

@@ -21,6 +21,7 @@
 #include "shell_fixture.h"
 #include "story/tutor_game.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -163,6 +164,56 @@ TEST_F(ShellStartup, AStoredValueOfTheWrongTypeOrShapeNeverStopsTheStart) {
         EXPECT_TRUE(noErrors());
         EXPECT_NE(num("check"), -999);
         EXPECT_FALSE(text("ID_Device").empty());
+        EXPECT_EQ(num("updateCount"), 4);
+    }
+}
+
+TEST_F(ShellStartup, ADamagedProgressMarkIsTakenAsDoneAndKeepsTheCoinsAndItems) {
+    const std::vector<std::pair<std::string, Value>> cases{
+        {"FirstIn", std::string("}{ [")},
+        {"FirstIn", std::string("")},
+        {"FirstIn", std::int64_t{-1}},
+        {"FirstIn", INT64_MAX},
+        {"FirstIn", 1e300},
+        {"check", std::string("")},
+        {"check", std::int64_t{-1}},
+        {"check", 1e300},
+        {"updateCount", std::int64_t{-1}},
+        {"updateCount", std::string("")},
+        {"UpdaterFix", std::string("?")},
+        {"UpdaterFix", 1e300},
+    };
+    const std::string owned = "I100I180I3140", placed = "I100I3140", clothes = "100,200";
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + " " + std::visit([](const auto& v) { return fmt::format("{}", v); }, value));
+        fresh();
+        for (auto& [k, v] : std::vector<std::pair<std::string, Value>>{{"FirstIn", std::int64_t{2}},
+                                                                       {"check", std::int64_t{1}},
+                                                                       {"updateCount", std::int64_t{4}},
+                                                                       {"UpdaterFix", std::int64_t{1}},
+                                                                       {"Patch17112023", std::int64_t{1}},
+                                                                       {"ComicCount", std::int64_t{5}},
+                                                                       {"Money", std::int64_t{12345}},
+                                                                       {"allIndexOfBuyedProduct", owned},
+                                                                       {"indToAdder", placed},
+                                                                       {"ClothesBuyed", clothes},
+                                                                       {"ClothesBuyedInLocation", clothes}})
+            set(k, v);
+        set(key, value);
+        std::vector<std::string> warnings;
+        auto hook = platform::onLogLine([&](platform::LogLevel level, std::string_view l) {
+            if (level == platform::LogLevel::warn && l.find(key) != std::string_view::npos)
+                warnings.emplace_back(l);
+        });
+        loadHome();
+        EXPECT_TRUE(noErrors());
+        EXPECT_FALSE(warnings.empty()) << "the damage is logged";
+        EXPECT_EQ(num("Money"), 12345);
+        EXPECT_EQ(text("allIndexOfBuyedProduct"), owned);
+        EXPECT_EQ(text("indToAdder"), placed);
+        EXPECT_EQ(text("ClothesBuyed"), clothes);
+        EXPECT_EQ(num("FirstIn"), 2);
+        EXPECT_GE(num("check"), 1);
         EXPECT_EQ(num("updateCount"), 4);
     }
 }

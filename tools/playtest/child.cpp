@@ -283,6 +283,10 @@ public:
             monkey(number(w[0], "the seconds of random play"));
             return ok();
         }
+        if (n == "back") {
+            need(0, "back");
+            return back();
+        }
         if (n == "errors") {
             json a = ok();
             a["errors"] = host_->world().errors().entries;
@@ -332,9 +336,7 @@ private:
     json stored(const std::string& key) {
         auto& s = host_->store();
         if (!s.has(key)) return nullptr;
-        const std::string notText = "\x01";
-        std::string text = s.getString(key, notText);
-        if (text != notText) return text;
+        if (s.holdsText(key)) return s.getString(key);
         // A number: whole numbers come back as integers.
         double real = s.getDouble(key);
         auto whole = s.getInt(key);
@@ -452,6 +454,50 @@ private:
                 drag(a, b);
                 done += 14;
             }
+        }
+    }
+
+    /// Goes back as a player would after random play: taps what shows the hidden HUD or closes the
+    /// topmost thing open (a close or back control, a leave button, a comic's next page) until the
+    /// HUD's store button can be reached, and fails when nothing closes or ten taps have not got there.
+    json back() {
+        static const char* const closers[] = {"Show", "Close", "Back", "Leave", "Next"};
+        auto name = [](const engine::Input::Target& t) { return t.object->name; };
+        auto endsWith = [](const std::string& s, std::string_view end) {
+            return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+        };
+        std::vector<std::string> taps;
+        for (int step = 0;; ++step) {
+            frames(120); // a scene load or a closing animation finishes
+            std::vector<engine::Input::Target> open;
+            for (auto& t : input().targets())
+                if (t.object && !quits(t)) open.push_back(t);
+            for (auto& t : open)
+                if (name(t) == "StoreButton" && pathHas(t.object->path(), "HUD")) {
+                    json a = ok();
+                    a["taps"] = taps;
+                    return a;
+                }
+            const engine::Input::Target* pick = nullptr;
+            for (const char* c : closers) {
+                for (auto& t : open)
+                    if (endsWith(name(t), c)) {
+                        pick = &t;
+                        break;
+                    }
+                if (pick) break;
+            }
+            if (!pick || step == 10) {
+                std::string all;
+                for (auto& t : open) all += (all.empty() ? "" : ", ") + t.object->path();
+                return fail(fmt::format("the store button cannot be reached; after {} taps there are: {}",
+                                        taps.size(), all));
+            }
+            taps.push_back(pick->object->path());
+            input().pressAt(pick->window);
+            frames(1);
+            input().release();
+            frames(1);
         }
     }
 

@@ -173,9 +173,9 @@ private:
 
 bool knownCommand(const std::string& name) {
     static const char* const names[] = {
-        "start", "restart",  "set",     "get",    "expect", "wait", "clock", "scene",    "targets",
-        "texts", "tap",      "down",    "move",   "up",     "drag", "wheel", "key",      "type",
-        "tilt",  "minimize", "restore", "monkey", "errors", "shot", "size",  "scheduled"};
+        "start", "restart",  "set",     "get",    "expect", "wait",   "clock", "scene", "targets",
+        "texts", "tap",      "down",    "move",   "up",     "drag",   "wheel", "key",   "type",
+        "tilt",  "minimize", "restore", "monkey", "back",   "errors", "shot",  "size",  "scheduled"};
     for (const char* n : names)
         if (name == n) return true;
     return false;
