@@ -123,10 +123,18 @@ void AnalyticsHelper::TrackCheckpoint(const std::string& name) {
 
 void AnalyticsHelper::TrackCustomEvent(const std::string& kind, const std::string& name,
                                        const std::string& value) {
+    analyticsLog.debug("{} {}", gateKey, engine::hasHost() ? prefs().getInt(gateKey) : 0);
     if (!gateOpen()) return;
-    whenUsable([kind, name, value] {
+    // The numbered lines trace a custom event's way through the initialisation.
+    analyticsLog.debug("TrackCustomEvent_0");
+    EnsureAnalyticsInitialized([kind, name, value] {
+        analyticsLog.debug("TrackCustomEvent_1");
+        if (!isAnalyticsInitialized || !engine::hasHost()) return;
+        analyticsLog.debug("TrackCustomEvent_2");
         logEvent(kind, {{name, value}});
+        analyticsLog.debug("TrackCustomEvent_3");
         analyticsLog.debug("{}: {} = {}", kind, name, value);
+        analyticsLog.debug("TrackCustomEvent_4");
     });
 }
 

@@ -68,25 +68,30 @@ void AuthManager::awake() { run(CheckInternetAndInitialize()); }
 
 engine::Routine AuthManager::CheckInternetAndInitialize() {
     std::string url = platform::serviceUrl("/ping");
-    bool connected = false;
-    if (!url.empty()) {
-        platform::RequestOptions options;
-        options.timeoutSeconds = 5;
-        options.maxBodyBytes = 4096;
-        auto ping = engine::host().http().get(url, options);
-        auto answered = [&ping] { return ping->done(); };
-        co_await engine::until(answered);
-        connected = ping->ok();
-    }
     if (url.empty()) {
         // No service is configured: the game plays offline, as it is meant to.
         authLog.info("offline: the account services are not started");
         co_return;
     }
+    bool connected = false;
+    co_await CheckInternetConnection(url, connected);
     if (!connected) {
         authLog.error("no internet connection: the account services are not started");
         co_return;
     }
+    InitializeCloudKavo();
+}
+
+engine::Routine AuthManager::CheckInternetConnection(std::string url, bool& connected) {
+    platform::RequestOptions options;
+    options.timeoutSeconds = 5;
+    options.maxBodyBytes = 4096;
+    auto ping = engine::host().http().get(url, options);
+    co_await ping;
+    connected = ping->ok();
+}
+
+void AuthManager::InitializeCloudKavo() {
     authLog.info("the account services are initialised");
     askDependencies();
     StartChecking();
@@ -123,7 +128,10 @@ void AuthManager::RegisterButton() {
 
 void AuthManager::ForgetPass() {
     std::string mail = text(ResetPasswordEmail);
-    if (mail.empty()) return;
+    if (!mail.empty()) ForgetPassword(mail);
+}
+
+void AuthManager::ForgetPassword(const std::string& mail) {
     authLog.info("CheckYourEMail");
     if (auto* f = forgot.tryGet()) f->setActive(true);
     if (!auth) {

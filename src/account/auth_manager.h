@@ -59,6 +59,8 @@ public:
     void LoginButton();
     void RegisterButton();
     void ForgetPass();
+    /// Asks for a password-reset mail to `mail` and shows the notice at once.
+    void ForgetPassword(const std::string& mail);
     void SignOutButton();
     void LoginOpen();
     void ClearLoginFeilds(); ///< "Feilds": fields
@@ -79,6 +81,11 @@ public:
 
 private:
     engine::Routine CheckInternetAndInitialize();
+    /// The connectivity test: a request to the services' ping page, 5 seconds at most; `connected`
+    /// holds whether it answered with success.
+    engine::Routine CheckInternetConnection(std::string url, bool& connected);
+    /// Starts the services once the connection is there: the clients, then the daily check.
+    void InitializeCloudKavo();
     /// The services' dependency check; on a desktop nothing needs repairing, so an answer of
     /// available obtains the clients.
     void askDependencies();

@@ -23,9 +23,13 @@ nlohmann::ordered_json singleFloat(float value) {
     return std::strtod(text, nullptr);
 }
 
+nlohmann::ordered_json textOrNull(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json();
+}
+
 nlohmann::ordered_json currentTimezone() {
     auto geo = GeoLocator::Instance ? GeoLocator::Instance->GetLocationData() : std::nullopt;
-    return geo ? nlohmann::ordered_json(geo->timezone) : nlohmann::ordered_json();
+    return geo ? textOrNull(geo->timezone) : nullptr;
 }
 
 nlohmann::ordered_json withContext(const std::string& field, nlohmann::ordered_json value) {
@@ -36,9 +40,9 @@ nlohmann::ordered_json withContext(const std::string& field, nlohmann::ordered_j
     p[field] = std::move(value);
     p["platform"] = platformName();
     p["device"] = model;
-    p["timezone"] = geo ? nlohmann::ordered_json(geo->timezone) : nullptr;
-    p["country"] = geo ? nlohmann::ordered_json(geo->country) : nullptr;
-    p["city"] = geo ? nlohmann::ordered_json(geo->city) : nullptr;
+    p["timezone"] = geo ? textOrNull(geo->timezone) : nullptr;
+    p["country"] = geo ? textOrNull(geo->country) : nullptr;
+    p["city"] = geo ? textOrNull(geo->city) : nullptr;
     p["lat"] = geo ? singleFloat(geo->latitude) : nullptr;
     p["lon"] = geo ? singleFloat(geo->longitude) : nullptr;
     p["analyticsversion"] = engine::hasHost() ? engine::host().store().getInt("analytics_version", 0) : 0;

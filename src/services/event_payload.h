@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 namespace events {
@@ -15,6 +16,8 @@ std::string timestamp();
 std::string platformName();
 /// `value` as a JSON number whose text is the shortest that reads back to the same float.
 nlohmann::ordered_json singleFloat(float value);
+/// A text, or null when there is none.
+nlohmann::ordered_json textOrNull(const std::optional<std::string>& text);
 /// The current location's time zone, or null while none is known.
 nlohmann::ordered_json currentTimezone();
 /// A catalogue event's payload: the time stamp, then `field` = `value`, then platform, device,

@@ -27,8 +27,9 @@ std::optional<GeoData> GeoData::fromJson(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     GeoData d;
-    auto str = [&j](const char* k) {
-        return j.contains(k) && j[k].is_string() ? j[k].get<std::string>() : "";
+    auto str = [&j](const char* k) -> std::optional<std::string> {
+        if (auto it = j.find(k); it != j.end() && it->is_string()) return it->get<std::string>();
+        return std::nullopt;
     };
     auto num = [&j](const char* k) { return j.contains(k) && j[k].is_number() ? j[k].get<float>() : 0.0f; };
     d.country = str("country");
@@ -41,11 +42,11 @@ std::optional<GeoData> GeoData::fromJson(const std::string& text) {
 
 std::string GeoData::toJson() const {
     nlohmann::ordered_json j;
-    j["country"] = country;
-    j["city"] = city;
+    j["country"] = events::textOrNull(country);
+    j["city"] = events::textOrNull(city);
     j["latitude"] = events::singleFloat(latitude);
     j["longitude"] = events::singleFloat(longitude);
-    j["timezone"] = timezone;
+    j["timezone"] = events::textOrNull(timezone);
     return EventTracker::text(j);
 }
 
@@ -78,9 +79,9 @@ engine::Routine GeoLocator::GetLocationWithComparison() {
     std::optional<GeoData> fresh;
     if (request->ok()) fresh = GeoData::fromJson(request->body);
     if (!fresh) {
-        geoLog.info("no location: {}", !request->error.empty() ? request->error
-                                       : request->ok()         ? std::string("the answer is not a location")
-                                                               : "status " + std::to_string(request->status));
+        geoLog.error("no location: {}", !request->error.empty() ? request->error
+                                        : request->ok()         ? std::string("the answer is not a location")
+                                                        : "status " + std::to_string(request->status));
         TryLoadCachedData();
         co_return;
     }
@@ -89,8 +90,8 @@ engine::Routine GeoLocator::GetLocationWithComparison() {
         SaveGeoDataToPrefs(*fresh);
         if (EventTracker::Instance) {
             nlohmann::ordered_json payload;
-            payload["country"] = fresh->country;
-            payload["city"] = fresh->city;
+            payload["country"] = events::textOrNull(fresh->country);
+            payload["city"] = events::textOrNull(fresh->city);
             payload["lat"] = events::singleFloat(fresh->latitude);
             payload["lon"] = events::singleFloat(fresh->longitude);
             EventTracker::Instance->TrackEvent("geo_update", std::move(payload));
@@ -125,5 +126,5 @@ void GeoLocator::TryLoadCachedData() {
     }
     locationData = cached;
     isReady = true;
-    geoLog.debug("using the saved location: {}", cached->city);
+    geoLog.debug("using the saved location: {}", cached->city.value_or(""));
 }

@@ -12,14 +12,14 @@
 #include <string>
 
 struct GeoData {
-    std::string country;
-    std::string city;
+    std::optional<std::string> country; ///< none when the answer lacks it, as for the other texts
+    std::optional<std::string> city;
     float latitude = 0;
     float longitude = 0;
-    std::string timezone;
+    std::optional<std::string> timezone;
 
-    /// Read from an object with those members; a missing one keeps its zero value. None for a
-    /// value that is not an object.
+    /// Read from an object with those members; a missing one keeps its zero value (none for a
+    /// text). None for a value that is not an object.
     static std::optional<GeoData> fromJson(const std::string& text);
     std::string toJson() const;
 };

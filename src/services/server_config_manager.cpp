@@ -54,8 +54,12 @@ void ServerConfigManager::OnRemoteConfigFetched() {
     std::string base = platform::serviceBase();
     if (base.empty() || !engine::hasHost()) return;
     std::string value = withoutTrailingSlash(platform::remoteConfig().getString(REMOTE_KEY, ""));
-    // The service leaves the setting empty to mean itself.
-    if (value.empty()) value = base;
+    if (value.empty()) {
+        // An empty setting never changes a known address; before one is known, the service that
+        // leaves it empty means itself.
+        if (!cachedUrl.empty()) return;
+        value = base;
+    }
     if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
         serverLog.warn("the web service's address is not a web address: {}", value);
         return;

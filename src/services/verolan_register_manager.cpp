@@ -17,16 +17,12 @@ const platform::Log registerLog{"VerolanRegisterManager"};
 
 platform::Store& prefs() { return engine::host().store(); }
 
-/// The stored reply of a registration: its id and public number; none unless it gives an id.
+/// Stores the reply of a registration: its id and public number; nothing unless it gives an id.
 bool storeReply(const std::string& body) {
-    auto reply = nlohmann::json::parse(body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("internal_id") || !reply["internal_id"].is_string() ||
-        reply["internal_id"].get<std::string>().empty())
-        return false;
-    prefs().setString("_userID", reply["internal_id"].get<std::string>());
-    prefs().setInt("public_uid", reply.contains("user_id") && reply["user_id"].is_number_integer()
-                                     ? reply["user_id"].get<std::int64_t>()
-                                     : 0);
+    auto reply = RegisterResponse::fromJson(body);
+    if (!reply || reply->internal_id.empty()) return false;
+    prefs().setString("_userID", reply->internal_id);
+    prefs().setInt("public_uid", reply->user_id);
     return true;
 }
 
@@ -40,13 +36,24 @@ bool succeeded(const platform::Request& r) { return r.error.empty() && r.status 
 
 } // namespace
 
-std::string VerolanRegisterManager::requestBody(const std::string& email, const std::string& password,
-                                                const std::string& id) {
+std::string FullRegisterRequest::toJson() const {
     nlohmann::ordered_json body;
     body["email"] = email;
     body["password"] = password;
-    body["user_id"] = id;
+    body["user_id"] = user_id;
     return body.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<RegisterResponse> RegisterResponse::fromJson(const std::string& text) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    RegisterResponse r;
+    if (auto it = j.find("user_id"); it != j.end() && it->is_number_integer())
+        r.user_id = it->get<std::int64_t>();
+    if (auto it = j.find("internal_id"); it != j.end() && it->is_string())
+        r.internal_id = it->get<std::string>();
+    if (auto it = j.find("message"); it != j.end() && it->is_string()) r.message = it->get<std::string>();
+    return r;
 }
 
 void VerolanRegisterManager::IsUserFresh() {
@@ -96,7 +103,7 @@ engine::Routine VerolanRegisterManager::RegisterAnonymousRoutine() {
     co_await WaitUntilServerUrlReady();
     auto request =
         engine::host().http().post(ServerConfigManager::readyUrl() + "/register_anonymous",
-                                   requestBody("", "", ""), {{"Content-Type", "application/json"}});
+                                   FullRegisterRequest{}.toJson(), {{"Content-Type", "application/json"}});
     co_await request;
     if (!succeeded(*request) || !storeReply(request->body)) {
         registerLog.error("anonymous registration failed: {}", failure(*request));
@@ -114,9 +121,9 @@ engine::Routine VerolanRegisterManager::UpgradeUserRoutine(std::string email, st
         registerLog.error("no user id to upgrade to an account");
         co_return;
     }
-    auto request =
-        engine::host().http().post(ServerConfigManager::readyUrl() + "/register",
-                                   requestBody(email, password, id), {{"Content-Type", "application/json"}});
+    auto request = engine::host().http().post(ServerConfigManager::readyUrl() + "/register",
+                                              FullRegisterRequest{email, password, id}.toJson(),
+                                              {{"Content-Type", "application/json"}});
     // The password is not kept beyond the request.
     std::fill(password.begin(), password.end(), '\0');
     co_await request;

@@ -10,7 +10,29 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+
+/// The body of both registrations; the anonymous one leaves all three texts empty.
+struct FullRegisterRequest {
+    std::string email;
+    std::string password;
+    std::string user_id;
+
+    /// {"email","password","user_id"}, in that order.
+    std::string toJson() const;
+};
+
+/// The service's answer to a registration; members it lacks keep their zero value.
+struct RegisterResponse {
+    std::int64_t user_id = 0; ///< the public number
+    std::string internal_id;  ///< the id the events carry
+    std::string message;
+
+    /// None for a text that is not a JSON object.
+    static std::optional<RegisterResponse> fromJson(const std::string& text);
+};
 
 class VerolanRegisterManager : public engine::Component, public RegistrationUpgrade {
 public:
@@ -32,9 +54,6 @@ public:
 
     /// Stores the analytics version when the store has none.
     static void IsUserFresh();
-    /// The JSON body of a registration: {"email","password","user_id"}, in that order.
-    static std::string requestBody(const std::string& email, const std::string& password,
-                                   const std::string& id);
 
 private:
     engine::Routine RegisterAnonymousRoutine();

@@ -225,9 +225,11 @@ struct Installation {
 
 struct WebService : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("ft-web-" + std::to_string(::getpid()));
-    std::vector<std::string> lines;
-    platform::LogHook hook =
-        platform::onLogLine([this](platform::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    std::vector<std::string> lines, errors;
+    platform::LogHook hook = platform::onLogLine([this](platform::LogLevel level, std::string_view l) {
+        lines.emplace_back(l);
+        if (level == platform::LogLevel::error) errors.emplace_back(l);
+    });
 
     void SetUp() override {
         fs::remove_all(root);
@@ -288,6 +290,27 @@ TEST_F(WebService, TheFirstLaunchRegistersOnceAndTheUpgradeSendsTheFormWithTheId
     EXPECT_EQ(ServerConfigManager::readyUrl(), base(port)); // from the cache, before any fetch
     again.run(1);
     EXPECT_EQ(service.registrations, 2);
+}
+
+TEST_F(WebService, AnEmptyAddressSettingNeverChangesAKnownAddress) {
+    std::string ours = base(freePort()), cached = base(freePort()), moved = "https://pond.example";
+    platform::setServiceBase(ours);
+    struct Fetch {
+        json settings;
+        std::string cachedBefore, expected;
+    };
+    for (const auto& f :
+         {Fetch{{{"server_url", ""}}, cached, cached}, Fetch{json::object(), cached, cached},
+          Fetch{{{"server_url", moved + "/"}}, cached, moved}, Fetch{{{"server_url", ""}}, "", ours}}) {
+        Installation device(root);
+        device.store().setString("_userID", "inst-9");
+        device.store().setString(ServerConfigManager::SERVER_URL_KEY, f.cachedBefore);
+        device.start();
+        platform::remoteConfig().complete(f.settings);
+        device.run(0.2f);
+        EXPECT_EQ(ServerConfigManager::readyUrl(), f.expected) << f.settings.dump();
+        EXPECT_EQ(device.store().getString(ServerConfigManager::SERVER_URL_KEY), f.expected);
+    }
 }
 
 TEST_F(WebService, OfflineNothingIsSentNothingIsRecordedWithoutAnIdAndAnUpgradeWithoutAnIdIsRefused) {
@@ -455,6 +478,36 @@ TEST_F(WebService, TheLocationIsLookedUpCachedAndReportedOnceADayOrOnAMove) {
     EXPECT_EQ(items["type"], "items");
     EXPECT_EQ(items["payload"]["timezone"], "Europe/Moscow");
     EXPECT_EQ(items["payload"]["item"], "1203");
+}
+
+TEST_F(WebService, AnAnswerWithoutACityReportsNoneAndAFailedLookupIsAnError) {
+    int port = freePort();
+    StandIn service(port);
+    platform::setServiceBase(base(port));
+    service.geo.erase("city");
+    {
+        Installation device(root);
+        device.store().setString("_userID", "inst-8");
+        device.start(true);
+        ASSERT_TRUE(device.runUntil([&] { return service.eventTypes().size() == 1; }, 8s));
+        auto update = json::parse(service.got("/track_event")[0].body);
+        EXPECT_EQ(update["type"], "geo_update");
+        EXPECT_TRUE(update["payload"]["city"].is_null());
+        EXPECT_EQ(update["payload"]["country"], "RU");
+        EXPECT_FALSE(GeoLocator::Instance->GetLocationData()->city);
+        EXPECT_TRUE(events::withContext("item", "1203")["city"].is_null());
+        EXPECT_FALSE(GeoData::fromJson(device.store().getString(GeoLocator::GeoDataKey))->city);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // A lookup that fails falls back to the saved location, and says so as an error.
+    service.mode = StandIn::Mode::garbage;
+    Installation device(root);
+    device.store().setString("_userID", "inst-8");
+    device.start(true);
+    ASSERT_TRUE(device.runUntil([] { return GeoLocator::Instance->IsReady(); }));
+    EXPECT_EQ(GeoLocator::Instance->GetLocationData()->country, "RU");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no location"), std::string::npos) << errors[0];
 }
 
 TEST_F(WebService, CallsDuringTheAnalyticsInitialisationWaitAndGoOnInOrder) {
