@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sys/stat.h>
 #include <thread>
@@ -34,17 +35,22 @@ struct RecordingOpener {
         platform::Links::setProgram(script.string());
     }
     ~RecordingOpener() { platform::Links::setProgram("xdg-open"); }
-    /// The links opened, once `expected` of them have arrived (or a second has passed).
+    /// The links opened, sorted: read once `expected` of them have arrived (or ten seconds have
+    /// passed), then again a moment later, so that one too many shows as well. Each link is opened by
+    /// a process of its own, so they may arrive in any order.
     std::vector<std::string> opened(std::size_t expected) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 1000; ++i) {
-            lines.clear();
+        auto read = [&] {
+            std::vector<std::string> lines;
             auto text = platform::Files::readText(log).value_or("");
             for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
                 lines.push_back(text.substr(at, end - at));
-            if (lines.size() >= expected) break;
+            return lines;
+        };
+        for (int i = 0; i < 10000 && read().size() < expected; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        auto lines = read();
+        std::sort(lines.begin(), lines.end());
         return lines;
     }
 };
@@ -69,7 +75,7 @@ TEST(ServicesLinks, ALinkTextOpensOncePerClickAfterManyShowings) {
         holder->setActive(true);
     }
     holder->get<ui::Button>().click();
-    EXPECT_EQ(opener.opened(2), std::vector<std::string>{"https://fernwick.example/page"});
+    EXPECT_EQ(opener.opened(1), std::vector<std::string>{"https://fernwick.example/page"});
 }
 
 TEST(ServicesLinks, AButtonOpensWebAndMailLinksAndASocialPageNotForUkrainianPlayers) {
@@ -100,7 +106,8 @@ TEST(ServicesLinks, AButtonOpensWebAndMailLinksAndASocialPageNotForUkrainianPlay
         button->get<ui::Button>().click();
         if (c.opens) expected.push_back(c.url);
     }
-    EXPECT_EQ(opener.opened(expected.size() + 1), expected);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(opener.opened(expected.size()), expected);
 }
 
 TEST(ServicesLinks, ARemoteLinkOpensOnlyAsAWebOrMailLink) {

@@ -461,7 +461,8 @@ private:
     /// topmost thing open (a close or back control, a leave button, a comic's next page) until the
     /// HUD's store button can be reached, and fails when nothing closes or ten taps have not got there.
     json back() {
-        static const char* const closers[] = {"Show", "Close", "Back", "Leave", "Next"};
+        // A talk is read through: "Faster" ends the line being typed, "Next" moves on.
+        static const char* const closers[] = {"Show", "Close", "Back", "Leave", "Next", "Faster"};
         auto name = [](const engine::Input::Target& t) { return t.object->name; };
         auto endsWith = [](const std::string& s, std::string_view end) {
             return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -487,7 +488,7 @@ private:
                     }
                 if (pick) break;
             }
-            if (!pick || step == 10) {
+            if (!pick || step == 40) {
                 std::string all;
                 for (auto& t : open) all += (all.empty() ? "" : ", ") + t.object->path();
                 return fail(fmt::format("the store button cannot be reached; after {} taps there are: {}",
