@@ -32,6 +32,10 @@ void TouchShield::layOut(Vec2 holeMin, Vec2 holeSize, Vec2 screen) {
         r->anchoredPosition = boxes[i].first;
         r->sizeDelta = boxes[i].second;
     }
+    if (auto* r = rim.tryGet()) {
+        r->anchoredPosition = lo;
+        r->sizeDelta = hi - lo;
+    }
 }
 
 void TouchShield::lateUpdate() {
@@ -62,6 +66,13 @@ TouchShield& touchShield(engine::Object& parent, const std::string& name, float 
         r.sizeDelta = {0, 0};
         shield.blockers[i] = r;
     }
+    auto& rim = addImage(root, "Rim", "ui/guide_hole");
+    rim.color = {theme().ink.r, theme().ink.g, theme().ink.b, dim};
+    rim.takesTouches = false;
+    auto& rr = ui::Rect::of(rim.object());
+    rr.anchorMin = rr.anchorMax = rr.pivot = {0, 0};
+    rr.sizeDelta = {0, 0};
+    shield.rim = rr;
     // Until the first frame lays it out, it shuts the whole screen.
     shield.blockers[0]->sizeDelta = {4000, 4000};
     return shield;

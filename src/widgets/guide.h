@@ -29,6 +29,8 @@ public:
     float margin = 14; ///< how much bigger than its control the hole is
     /// Left, right, below and above the hole.
     std::array<engine::Ref<engine::ui::Rect>, 4> blockers;
+    /// Lies over the hole and rounds its corners off; touches pass through it.
+    engine::Ref<engine::ui::Rect> rim;
 
     void lateUpdate() override;
     /// Lays the blockers out round `hole` (min and size on the canvas) on a screen `screen` wide and high.
