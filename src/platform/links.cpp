@@ -1,5 +1,6 @@
 #include "platform/links.h"
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 #include <cstring>
@@ -55,13 +56,11 @@ bool Links::allowed(std::string_view url, Kind kind) {
     return false;
 }
 
-bool Links::open(std::string_view url) {
+namespace {
+
+bool start(std::string link) {
     reapFinished();
-    if (!allowed(url)) {
-        logger.warn("not opening a link of that kind");
-        return false;
-    }
-    std::string prog = program(), link(url);
+    std::string prog = program();
     char* argv[] = {prog.data(), link.data(), nullptr};
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -75,6 +74,32 @@ bool Links::open(std::string_view url) {
     }
     children().push_back(pid);
     return true;
+}
+
+} // namespace
+
+bool Links::open(std::string_view url) {
+    if (!allowed(url)) {
+        logger.warn("not opening a link of that kind");
+        return false;
+    }
+    return start(std::string(url));
+}
+
+bool Links::openShipped(std::string_view name) {
+    Files::Path relative{std::string(name)};
+    bool plain = !name.empty() && relative.is_relative();
+    for (const auto& part : relative)
+        if (part == "..") plain = false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f) plain = false;
+    Files::Path page = Files::dataFolder() / relative;
+    if (!plain || !Files::exists(page)) {
+        logger.warn("no shipped page {}", std::string(name));
+        return false;
+    }
+    // The opener takes a file by its path as it takes a link.
+    return start(std::filesystem::absolute(page).lexically_normal().string());
 }
 
 void Links::setProgram(std::string p) { program() = std::move(p); }

@@ -1,8 +1,8 @@
 #pragma once
 /// Opening a web page or a mail to the studio in the player's own programs. Only http, https and
-/// mailto links are opened; the link is handed over as one argument, never through a shell. A link
-/// that arrives from the remote settings is held to a narrower rule by whoever shows it (`allowed`
-/// with the kind of place it is shown in).
+/// mailto links are opened, and pages that ship in the data folder; the link is handed over as one argument,
+/// never through a shell. A link that arrives from the remote settings is held to a narrower rule by whoever
+/// shows it (`allowed` with the kind of place it is shown in).
 
 #include <string>
 #include <string_view>
@@ -21,6 +21,9 @@ public:
     /// Starts the desktop's opener on `url` and returns at once; false for a link that is not
     /// allowed or when the opener cannot be started.
     static bool open(std::string_view url);
+    /// Opens a page shipped in the game's data folder, named by a plain relative path ("privacy.html"):
+    /// false for a name that is absolute, climbs out with "..", or names no file there.
+    static bool openShipped(std::string_view name);
     /// The program that opens links ("xdg-open"), looked up on PATH.
     static void setProgram(std::string program);
 };

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "platform/links.h"
 #include "services/open_url.h"
 #include "shell/link_settings.h"
 
@@ -21,5 +22,10 @@ void PoliticConfedantional::show() {
 
 void PoliticConfedantional::Click() {
     std::string address = shell::linkSetting(policyLink);
-    if (!address.empty()) OpenURL::OpenUrl(address);
+    if (address.empty()) return;
+    // A web address, or the name of the page that ships in the data folder.
+    if (address.find(':') != std::string::npos)
+        OpenURL::OpenUrl(address);
+    else
+        platform::Links::openShipped(address);
 }

@@ -14,7 +14,7 @@ class Button;
 
 class PoliticConfedantional : public engine::Component {
 public:
-    /// The settings' name of the policy's address.
+    /// The settings' name of the policy's address: a web address, or a page in the data folder.
     static constexpr const char* policyLink = "privacyPolicy";
     /// How faint the button that goes on is while the consent is not given.
     static constexpr float disabledOpacity = 0.3f;

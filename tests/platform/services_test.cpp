@@ -61,6 +61,15 @@ TEST(PlatformLinks, OnlyWebAndMailLinksOpenAndTheLinkReachesTheOpenerAsOneArgume
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(Files::readText(got), link);
     EXPECT_FALSE(Files::exists(t.path / "owned"));
+    // A page that ships in the data folder goes to the opener by its path; nothing outside it does.
+    Files::remove(got);
+    EXPECT_TRUE(Links::openShipped("privacy.html"));
+    for (int i = 0; i < 2000 && !Files::exists(got); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(Files::readText(got),
+              (fs::absolute(Files::dataFolder()) / "privacy.html").lexically_normal().string());
+    for (const char* bad : {"", "../links.json", "items/../../x", "/etc/passwd", "no such page.html", "a\nb"})
+        EXPECT_FALSE(Links::openShipped(bad)) << bad;
     Links::setProgram(t.path / "no such opener");
     EXPECT_FALSE(Links::open("https://x.example"));
     Links::setProgram("xdg-open");
