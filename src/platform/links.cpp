@@ -22,6 +22,11 @@ std::string& program() {
     return p;
 }
 
+std::function<bool(const std::string&)>& opener() {
+    static std::function<bool(const std::string&)> o;
+    return o;
+}
+
 /// Openers started earlier that have finished: collected so that they leave nothing behind.
 std::vector<pid_t>& children() {
     static std::vector<pid_t> c;
@@ -61,7 +66,9 @@ bool Links::open(std::string_view url) {
         logger.warn("not opening a link of that kind");
         return false;
     }
-    std::string prog = program(), link(url);
+    std::string link(url);
+    if (opener()) return opener()(link);
+    std::string prog = program();
     char* argv[] = {prog.data(), link.data(), nullptr};
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
@@ -78,5 +85,7 @@ bool Links::open(std::string_view url) {
 }
 
 void Links::setProgram(std::string p) { program() = std::move(p); }
+
+void Links::setOpener(std::function<bool(const std::string&)> o) { opener() = std::move(o); }
 
 } // namespace platform
