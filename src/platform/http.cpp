@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 
@@ -47,6 +48,7 @@ struct Transfer {
             return 0; // ends the transfer
         }
         t->req->body.append(data, n);
+        t->req->received += n;
         return n;
     }
 
@@ -201,6 +203,33 @@ std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string b
 
 std::size_t Http::running() const { return impl_->transfers.size(); }
 
+namespace {
+
+void callBack(const std::shared_ptr<Request>& req, std::function<void(Request&)> callback) {
+    if (!callback) return;
+    try {
+        callback(*req);
+    } catch (const std::exception& e) {
+        engine::reportError("web request " + req->url, e.what());
+    } catch (...) {
+        engine::reportError("web request " + req->url, "an unknown error");
+    }
+}
+
+} // namespace
+
+void Http::cancel(const std::shared_ptr<Request>& request, std::string why) {
+    auto it = std::find_if(impl_->transfers.begin(), impl_->transfers.end(),
+                           [&](const auto& entry) { return entry.second->req == request; });
+    if (it == impl_->transfers.end()) return;
+    curl_multi_remove_handle(impl_->multi, it->first);
+    impl_->transfers.erase(it);
+    request->error = std::move(why);
+    request->body.clear();
+    request->done_ = true;
+    callBack(request, std::exchange(request->callback_, nullptr));
+}
+
 void Http::pump() {
     if (impl_->transfers.empty()) return;
     int stillRunning = 0;
@@ -238,18 +267,7 @@ void Http::pump() {
         curl_multi_remove_handle(impl_->multi, t.easy);
         impl_->transfers.erase(it);
     }
-    for (auto& req : finished) {
-        auto callback = std::move(req->callback_);
-        req->callback_ = nullptr;
-        if (!callback) continue;
-        try {
-            callback(*req);
-        } catch (const std::exception& e) {
-            engine::reportError("web request " + req->url, e.what());
-        } catch (...) {
-            engine::reportError("web request " + req->url, "an unknown error");
-        }
-    }
+    for (auto& req : finished) callBack(req, std::exchange(req->callback_, nullptr));
 }
 
 } // namespace platform

@@ -45,6 +45,8 @@ public:
     std::string body;
     std::string error; ///< empty on success; otherwise what went wrong (time-out, refused, too large…)
     Headers headers;
+    /// Bytes of the body received so far, also while the request runs.
+    std::size_t received = 0;
 
     bool done() const { return done_; }
     /// Done, no error, and a 2xx status.
@@ -85,6 +87,9 @@ public:
     void pump();
     /// Requests started and not yet finished.
     std::size_t running() const;
+    /// Stops `request` if it still runs: it ends at once with `why` as its error, and its callback is
+    /// called.
+    void cancel(const std::shared_ptr<Request>& request, std::string why = "cancelled");
 
 private:
     struct Impl;

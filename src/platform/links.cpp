@@ -23,6 +23,11 @@ std::string& program() {
     return p;
 }
 
+std::function<bool(const std::string&)>& opener() {
+    static std::function<bool(const std::string&)> o;
+    return o;
+}
+
 /// Openers started earlier that have finished: collected so that they leave nothing behind.
 std::vector<pid_t>& children() {
     static std::vector<pid_t> c;
@@ -60,6 +65,7 @@ namespace {
 
 bool start(std::string link) {
     reapFinished();
+    if (opener()) return opener()(link);
     std::string prog = program();
     char* argv[] = {prog.data(), link.data(), nullptr};
     posix_spawnattr_t attr;
@@ -103,5 +109,7 @@ bool Links::openShipped(std::string_view name) {
 }
 
 void Links::setProgram(std::string p) { program() = std::move(p); }
+
+void Links::setOpener(std::function<bool(const std::string&)> o) { opener() = std::move(o); }
 
 } // namespace platform

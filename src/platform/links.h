@@ -4,6 +4,7 @@
 /// never through a shell. A link that arrives from the remote settings is held to a narrower rule by whoever
 /// shows it (`allowed` with the kind of place it is shown in).
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     static bool openShipped(std::string_view name);
     /// The program that opens links ("xdg-open"), looked up on PATH.
     static void setProgram(std::string program);
+    /// Hands the links that may be opened to `opener` instead of starting the program (its answer is
+    /// `open`'s); an empty one starts the program again.
+    static void setOpener(std::function<bool(const std::string&)> opener);
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "placement/buy_animation.h"
+#include "platform/downloads/global_download_limiter.h"
 #include "progress/achivment_image_controller.h"
 #include "progress/daily_reward.h"
 #include "scenes/account_panel.h"
@@ -96,6 +97,8 @@ void buildBootstrap(engine::Scene& scene) {
     services.add<EventTracker>();
     services.add<GeoLocator>();
     services.add<LoginTimeTracker>();
+    // The download budget's keeper, on its own object: a second one takes only itself away.
+    kept(scene, "GlobalDownloadLimiter").add<GlobalDownloadLimiter>();
     auto& translator = kept(scene, "LocalizationManager");
     translator.tag = shell::LocalizationManager::Tag;
     translator.add<shell::LocalizationManager>();

@@ -1,5 +1,6 @@
-// Links out of the game: a link text opens its link once per click however often it was shown, and
-// a remotely replaced link opens only web and mail addresses.
+// Links out of the game: a link text opens its link once per click however often it was shown, in
+// language mode it is the mail link for some languages, and a remotely replaced link opens only web
+// and mail addresses.
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -76,6 +77,33 @@ TEST(ServicesLinks, ALinkTextOpensOncePerClickAfterManyShowings) {
     }
     holder->get<ui::Button>().click();
     EXPECT_EQ(opener.opened(1), std::vector<std::string>{"https://fernwick.example/page"});
+}
+
+TEST(ServicesLinks, InLanguageModeATextIsTheMailLinkForEnglishAndChinesePlayersOnly) {
+    shell::testing::ShellHost game;
+    game.writeData("links.json", R"({"mail": "tavi@fernwick.example"})");
+    std::vector<std::string> opened;
+    platform::Links::setOpener([&](const std::string& link) {
+        opened.push_back(link);
+        return true;
+    });
+    for (auto [language, opens] : {std::pair{"en_US", true}, {"ZH_CN", true}, {"de_DE", false}}) {
+        SCOPED_TRACE(language);
+        game.host->store().setString("Language", language);
+        Object* holder = nullptr;
+        game.show([&](Scene& s) {
+            holder = &s.create("Canvas").addChild("Mail");
+            holder->add<ui::Label>().text = "left from before";
+            holder->add<ui::Button>();
+            holder->add<LinkOnText>().itsLeng = true;
+        });
+        EXPECT_EQ(holder->get<ui::Label>().text, "");
+        opened.clear();
+        holder->get<ui::Button>().click();
+        EXPECT_EQ(opened, opens ? std::vector<std::string>{"mailto:tavi@fernwick.example"}
+                                : std::vector<std::string>{});
+    }
+    platform::Links::setOpener({});
 }
 
 TEST(ServicesLinks, AButtonOpensWebAndMailLinksAndASocialPageNotForUkrainianPlayers) {

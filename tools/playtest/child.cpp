@@ -20,6 +20,7 @@
 #include "engine/ui/rect.h"
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/links.h"
 #include "platform/notifications/notifications.h"
 #include "platform/service_address.h"
 #include "platform/store.h"
@@ -34,6 +35,7 @@
 #include <iostream>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using nlohmann::json;
 
@@ -105,11 +107,18 @@ public:
         } else {
             h.clock = platform::clock().nowLocal();
         }
+        // Links are noted for `opened`, never handed to a browser.
+        platform::Links::setOpener([this](const std::string& link) {
+            opened_.push_back(link);
+            return true;
+        });
         host_ = std::make_unique<engine::Host>(h);
         game::install(*host_);
         game::start(*host_);
         frames(1);
     }
+
+    ~Session() { platform::Links::setOpener({}); }
 
     json handle(const Command& c) {
         const auto& w = c.words;
@@ -277,6 +286,25 @@ public:
             json a = ok();
             a["scheduled"] = list;
             return a;
+        }
+        if (n == "opened") {
+            // `opened` lists the links opened since the last `opened`; `opened LINK` checks that just
+            // that one was (`*END`: a link that ends so), `opened none` that none was.
+            auto links = std::exchange(opened_, {});
+            if (w.empty()) {
+                json a = ok();
+                a["opened"] = links;
+                return a;
+            }
+            need(1, "opened [LINK|none]");
+            const std::string& want = w[0];
+            const bool matches = want == "none"      ? links.empty()
+                                 : links.size() != 1 ? false
+                                 : want.starts_with("*")
+                                     ? links[0].ends_with(std::string_view(want).substr(1))
+                                     : links[0] == want;
+            if (!matches) return fail(fmt::format("opened {}, not {}", json(links).dump(), want));
+            return ok();
         }
         if (n == "monkey") {
             need(1, "monkey SECONDS");
@@ -503,7 +531,8 @@ private:
     }
 
     std::unique_ptr<engine::Host> host_;
-    bool live_ = false; ///< a service is named: its answers take real time
+    std::vector<std::string> opened_; ///< links opened since the last `opened`
+    bool live_ = false;               ///< a service is named: its answers take real time
 };
 
 void answer(FILE* out, const json& a) {

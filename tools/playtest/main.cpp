@@ -173,9 +173,9 @@ private:
 
 bool knownCommand(const std::string& name) {
     static const char* const names[] = {
-        "start", "restart",  "set",     "get",    "expect", "wait",   "clock", "scene", "targets",
-        "texts", "tap",      "down",    "move",   "up",     "drag",   "wheel", "key",   "type",
-        "tilt",  "minimize", "restore", "monkey", "back",   "errors", "shot",  "size",  "scheduled"};
+        "start",    "restart", "set",    "get",  "expect", "wait", "clock", "scene",    "targets", "texts",
+        "tap",      "down",    "opened", "move", "up",     "drag", "wheel", "key",      "type",    "tilt",
+        "minimize", "restore", "monkey", "back", "errors", "shot", "size",  "scheduled"};
     for (const char* n : names)
         if (name == n) return true;
     return false;
@@ -208,7 +208,11 @@ int run(Options options, std::istream& script, bool stopAtFailure) {
                 } else if (name == "restart") {
                     if (!game || !game->running()) {
                         answer = fail("the game is not started");
+                    } else if (!cmd->words.empty() && cmd->words != std::vector<std::string>{"offline"}) {
+                        answer = fail("usage: restart [offline]");
                     } else {
+                        // `restart offline`: this run and the next ones reach no service.
+                        if (!cmd->words.empty()) options.service.clear();
                         json bye = game->quit();
                         if (bye.contains("clock")) options.clock = bye["clock"].get<std::string>();
                         game = std::make_unique<GameProcess>(options);

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -334,10 +335,14 @@ void ImageDownloader::SaveLink(const std::string& url) {
     Files::writeAtomic(savedLinksFilePath, nlohmann::json{{"links", links}}.dump());
 }
 
-void ImageDownloader::removeFile(const std::string& url) {
+void ImageDownloader::removeFile(const std::string& url, const std::set<std::string>& keep) {
+    // A name that a current address also stores under stays: that address still shows it.
     const std::string name = fileNameFromUrl(url);
-    for (const fs::path& file : {spriteFolderPath / name, videoFolderPath / (name + ".mp4")})
-        if (Files::exists(file) && Files::remove(file)) downloadLog.debug("Deleted file: {}", file.string());
+    if (keep.contains(name)) return;
+    if (const fs::path picture = spriteFolderPath / name; Files::exists(picture) && Files::remove(picture))
+        downloadLog.debug("Deleted sprite file: {}", picture.string());
+    if (const fs::path film = videoFolderPath / (name + ".mp4"); Files::exists(film) && Files::remove(film))
+        downloadLog.debug("Deleted video file: {}", film.string());
 }
 
 void ImageDownloader::RemoveUnusedFiles(const std::vector<std::string>& currentLinks) {
@@ -345,8 +350,11 @@ void ImageDownloader::RemoveUnusedFiles(const std::vector<std::string>& currentL
     auto unused = [&](const std::string& l) {
         return std::find(currentLinks.begin(), currentLinks.end(), l) == currentLinks.end();
     };
+    if (std::none_of(links.begin(), links.end(), unused)) return;
+    std::set<std::string> keep;
+    for (const auto& l : currentLinks) keep.insert(fileNameFromUrl(l));
     for (const auto& l : links)
-        if (unused(l)) removeFile(l);
+        if (unused(l)) removeFile(l, keep);
     std::erase_if(links, unused);
     Files::writeAtomic(savedLinksFilePath, nlohmann::json{{"links", links}}.dump());
 }

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -75,7 +76,9 @@ public:
     /// The addresses whose files were stored and shown (savedNewsLinks.json); empty when unreadable.
     std::vector<std::string> LoadSavedLinks() const;
     void SaveLink(const std::string& url);
-    /// Deletes the stored files of saved addresses that `currentLinks` no longer holds.
+    /// Deletes the stored picture and video of each saved address that `currentLinks` no longer
+    /// holds, unless a current address stores under the same name, and drops those addresses from
+    /// the saved list. Content keys stay.
     void RemoveUnusedFiles(const std::vector<std::string>& currentLinks);
 
     /// The web requests' client; the game's own unless a test sets one.
@@ -96,7 +99,7 @@ private:
 
     platform::Http& client();
     std::optional<std::filesystem::path> findExistingFileByHash(const std::string& key) const;
-    void removeFile(const std::string& url);
+    void removeFile(const std::string& url, const std::set<std::string>& keep);
     void makeFolders();
 
     engine::render::SpritePtr placeholder_;

@@ -51,6 +51,28 @@ int NewsManager::CountImages(const NewsData& data) {
     return n;
 }
 
+std::vector<std::string> NewsManager::LinksOf(const std::string& json) {
+    std::vector<std::string> links;
+    auto add = [&](const std::string& l) {
+        if (!l.empty()) links.push_back(l);
+    };
+    auto addAll = [&](const std::vector<std::string>& ls) {
+        for (const auto& l : ls) add(l);
+    };
+    auto walk = [&](const news::SceneObjectData& e, auto& self) -> void {
+        add(e.primarySpriteUrl);
+        addAll(e.additionalSpriteUrls);
+        add(e.primarySpriteUrlRu);
+        addAll(e.additionalSpriteUrlsRu);
+        add(e.primaryVideoUrl);
+        addAll(e.additionalVideoUrls);
+        for (const auto& c : e.children) self(c, self);
+    };
+    if (auto page = news::parsePage(json)) walk(*page, walk);
+    for (const auto& item : NewsData::read(json).newsItems) add(item.imageUrl);
+    return links;
+}
+
 void NewsManager::LoadAll() {
     if (auto* c = cells.tryGet()) c->localPosition = {0, hiddenY, 0};
     ImageDownloader::activeTasks = 0;
@@ -119,6 +141,8 @@ engine::Routine NewsManager::UpdateNewsFromRemoteConfig(engine::Ref<ExampleUsage
         co_return;
     }
     SaveNewsToLocal(json, localFileName);
+    // The files of pictures and videos that this page no longer shows are of no more use.
+    ImageDownloader::Instance().RemoveUnusedFiles(LinksOf(json));
     if (auto* u = usage.tryGet()) u->LoadHierarchyFromScene(json);
     co_await LoadImagesFromNewsJson(json);
     internetConnection = true;

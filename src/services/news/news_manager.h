@@ -55,6 +55,9 @@ public:
     /// Reveals the page once it came and no picture download is in flight; else runs again later.
     void Check();
     static int CountImages(const NewsData& data);
+    /// Every picture and video address a page text names: its elements' (the Russian ones and the
+    /// fallbacks too) and its `newsItems`'.
+    static std::vector<std::string> LinksOf(const std::string& json);
     /// News/Jsons in the persistent folder.
     static std::filesystem::path jsonsFolder();
 

@@ -214,3 +214,29 @@ TEST_F(Downloads, AVideoThatCannotBePlayedIsAFailedAddress) {
     EXPECT_EQ(web.hitsOf("/pond.mp4"), 1);
     EXPECT_EQ(downloader().LoadSavedLinks(), std::vector<std::string>{web.url("/pond.mp4")});
 }
+
+TEST_F(Downloads, TheFilesOfAddressesNoLongerShownGoAndNothingOutsideTheCache) {
+    const fs::path news = sprites().parent_path();
+    const fs::path home = news.parent_path();
+    auto write = [](const fs::path& p) {
+        ASSERT_TRUE(platform::Files::writeAtomic(p, std::string_view("x")));
+    };
+    const std::string kept = web.url("/kept.png"), old = web.url("/old.png"), film = web.url("/old.mp4");
+    const std::string twin = "http://elsewhere.example/kept.png"; // stores under a current one's name
+    for (const char* f : {"kept.png", "old.png", "old.hash"}) write(sprites() / f);
+    write(downloader().videoFolderPath / "old.mp4.mp4");
+    for (const fs::path& f : {news / "Jsons" / "news1.json", home / "save.png", home / "passwd"}) write(f);
+    // Hostile entries in the saved list may only ever name files inside the cache.
+    for (const std::string& l : {kept, old, film, twin, std::string("file:///passwd"), web.url("/..")})
+        downloader().SaveLink(l);
+    const auto outside = filesUnder(home);
+
+    downloader().RemoveUnusedFiles({kept, web.url("/new.png")});
+    EXPECT_EQ(filesUnder(sprites()), (std::vector<std::string>{"kept.png", "old.hash"}));
+    EXPECT_TRUE(filesUnder(downloader().videoFolderPath).empty());
+    EXPECT_EQ(downloader().LoadSavedLinks(), std::vector<std::string>{kept});
+    std::vector<std::string> gone;
+    auto left = filesUnder(home);
+    std::set_difference(outside.begin(), outside.end(), left.begin(), left.end(), std::back_inserter(gone));
+    EXPECT_EQ(gone, (std::vector<std::string>{"News/Sprite/old.png", "News/Videos/old.mp4.mp4"}));
+}

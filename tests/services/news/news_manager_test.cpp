@@ -159,3 +159,33 @@ TEST_F(NewsPage, HostileContentOpensNothingAndWritesNothingOutsideTheCache) {
             << f;
     EXPECT_TRUE(platform::Files::exists(ImageDownloader::Instance().spriteFolderPath / "good.png"));
 }
+
+TEST_F(NewsPage, APageThatNoLongerShowsAPictureLetsItsFileGo) {
+    PictureServer web;
+    web.files["/old.png"] = pngOf(0xff0000ffu);
+    web.files["/kept.png"] = pngOf(0xff00ff00u);
+    auto twoPictures = [&](const char* a, const char* b) {
+        auto page = nlohmann::json::parse(pageWith("Pond news", web.url(a)));
+        page["children"].push_back({{"name", "Pic2"}, {"hasImage", true}, {"primarySpriteUrl", web.url(b)}});
+        return page.dump();
+    };
+    auto& downloader = ImageDownloader::Instance();
+    auto stored = [&] { return filesUnder(downloader.spriteFolderPath); };
+    serve(twoPictures("/old.png", "/kept.png"));
+    open();
+    ASSERT_TRUE(runUntil(game, [&] { return loaded->activeSelf(); }));
+    // The next launch shows them from their files, and so keeps their addresses.
+    downloader.spriteCache.clear();
+    downloader.ongoingDownloads.clear();
+    open();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"kept.hash", "kept.png", "old.hash", "old.png"}));
+
+    serve(pageWith("Pond news", web.url("/kept.png")));
+    open();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"kept.hash", "kept.png", "old.hash"}));
+    EXPECT_EQ(downloader.LoadSavedLinks(), std::vector<std::string>{web.url("/kept.png")});
+    // Without a remote page nothing is let go.
+    config->configData.clear();
+    open();
+    EXPECT_TRUE(platform::Files::exists(downloader.spriteFolderPath / "kept.png"));
+}
