@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,6 +307,8 @@ int main(int argc, char** argv) {
         }
     }
     std::signal(SIGPIPE, SIG_IGN);
+    // A run without a folder of its own plays in a fresh one, removed again at the end.
+    std::optional<fs::path> temporary;
     if (options.home.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "fernwick-playtest-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) {
@@ -313,12 +316,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         options.home = tmpl;
+        temporary = tmpl;
     }
-    if (scriptPath.empty()) return run(options, std::cin, false);
-    std::ifstream file(scriptPath);
-    if (!file) {
+    // The camera button's photos stay with the run's save, out of the player's own pictures.
+    setenv("XDG_PICTURES_DIR", (fs::path(options.home) / "Pictures").c_str(), 1);
+    int status = 2;
+    if (scriptPath.empty()) {
+        status = run(options, std::cin, false);
+    } else if (std::ifstream file(scriptPath); file) {
+        status = run(options, file, true);
+    } else {
         std::cerr << "playtest: cannot read " << scriptPath << "\n";
-        return 2;
     }
-    return run(options, file, true);
+    std::error_code ignored;
+    if (temporary) fs::remove_all(*temporary, ignored);
+    return status;
 }
