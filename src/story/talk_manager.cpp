@@ -89,6 +89,10 @@ void TalkManager::awake() {
     talkManager = this;
 }
 
+void TalkManager::onDestroy() {
+    if (hidHud_ && Stat::panels) Stat::panels->setActive(true);
+}
+
 void TalkManager::ReloadFrogs() {
     if (greenImage) startColor = greenImage->color;
     InitializeLimets();
@@ -174,7 +178,10 @@ void TalkManager::openTalk() {
     actualName.clear();
     first = true;
     CloserAllColider::ClickOff();
-    if (Stat::panels) Stat::panels->setActive(false);
+    if (Stat::panels) {
+        Stat::panels->setActive(false);
+        hidHud_ = true;
+    }
     if (greenImage) greenImage->object().setActive(true);
     if (nextButton) nextButton->setActive(true);
     if (auto* bubbles = hints.tryGet(); bubbles && bubbles->activeSelf()) {
@@ -465,6 +472,7 @@ void TalkManager::hidePanels() {
     cancelInvoke(&TalkManager::Printing);
     countStrng = 0;
     if (Stat::panels) Stat::panels->setActive(true);
+    hidHud_ = false;
     if (auto* bubbles = hints.tryGet(); bubbles && hidHints_) bubbles->setActive(true);
     hidHints_ = false;
     if (nextButton) nextButton->setActive(false);

@@ -91,6 +91,8 @@ public:
     static const std::vector<ItemAward>& itemAwards();
 
     void awake() override;
+    /// A talk cut short with its scene (a purchase leaving the store) gives the HUD back.
+    void onDestroy() override;
     /// Records the overlay's colour, then builds the chapter tables and the day's draw.
     void ReloadFrogs();
     /// The chapter limit of every visitor who tells chapters.
@@ -158,4 +160,5 @@ private:
     std::map<const engine::Object*, engine::RoutineId> slides_;
     std::vector<engine::Ref<engine::Object>> silenced_;
     bool hidHints_ = false;
+    bool hidHud_ = false; ///< the open talk hid the HUD
 };

@@ -15,6 +15,7 @@
 #include "scenes/hints.h"
 #include "scenes/talk_panel.h"
 #include "shell/localization_manager.h"
+#include "shell/stat.h"
 #include "story/speech_character.h"
 #include "story/talk_manager.h"
 
@@ -41,6 +42,7 @@ struct Talks {
     Object* dialogue = nullptr;
     std::map<std::string, Object*> visitors;
     Object* hints = nullptr;
+    Object* hud = nullptr; ///< stands where the location HUD would
 
     explicit Talks(const std::string& language = "en_US", std::pair<int, int> window = {1440, 1080},
                    const std::function<void(platform::Store&)>& before = {}) {
@@ -58,6 +60,7 @@ struct Talks {
             for (const char* id : {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8", "Ch14", "Ch16"})
                 visitors[id] = &view.addChild(id);
             hints = &scenes::hintCanvas(s);
+            hud = &s.create("HUD");
             manager = scenes::buildTalkPanel(s).tryGet();
         });
         game.frames(2);
@@ -367,3 +370,18 @@ TEST(StoryTalks, TheTypewriterCountsCharactersNotBytes) {
 }
 
 } // namespace
+
+TEST(StoryTalks, ATalkCutShortWithItsSceneGivesTheHudBack) {
+    Talks talks;
+    Stat::panels = *talks.hud;
+    talks.manager->itemTalks = true;
+    talks.manager->StartTalk("Ch10,1690");
+    talks.game.frames(12, 0.05f);
+    ASSERT_TRUE(talks.manager->open());
+    EXPECT_FALSE(talks.hud->activeSelf());
+    // A purchase leaves the store while Tavi speaks: the store's panel goes with its scene.
+    talks.dialogue->destroy();
+    talks.game.frames(1);
+    EXPECT_TRUE(talks.hud->activeSelf());
+    Stat::panels = {};
+}
