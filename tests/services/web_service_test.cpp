@@ -507,7 +507,7 @@ TEST_F(WebService, AnAnswerWithoutACityReportsNoneAndAFailedLookupIsAnError) {
     ASSERT_TRUE(device.runUntil([] { return GeoLocator::Instance->IsReady(); }));
     EXPECT_EQ(GeoLocator::Instance->GetLocationData()->country, "RU");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("no location"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("❌ Ошибка получения геолокации: "), std::string::npos) << errors[0];
 }
 
 TEST_F(WebService, CallsDuringTheAnalyticsInitialisationWaitAndGoOnInOrder) {
