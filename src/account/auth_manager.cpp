@@ -31,7 +31,7 @@ void warnFailure(const platform::AuthCall& call) {
 // Warnings -----------------------------------------------------------------------------------------
 
 const char* AuthManager::loginWarning(int code) {
-    switch (code) {
+    switch (static_cast<platform::SignInCode>(code)) {
     case platform::SignIn::invalidEmail:
         return "AccountInvalidEmail";
     case platform::SignIn::wrongPassword:
@@ -48,7 +48,7 @@ const char* AuthManager::loginWarning(int code) {
 }
 
 const char* AuthManager::registerWarning(int code) {
-    switch (code) {
+    switch (static_cast<platform::SignInCode>(code)) {
     case platform::SignIn::emailInUse:
         return "AccountEmailInUse";
     case platform::SignIn::weakPassword:
