@@ -6,7 +6,6 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
-#include <utility>
 
 namespace platform {
 
@@ -58,18 +57,17 @@ Ticks systemUtc() {
     return ticks::unixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
-/// Seconds since 1970 (rounded down) and the ticks left over.
-std::pair<std::time_t, Ticks> unixSeconds(Ticks t) {
+/// The whole seconds since 1970 at `t`, rounded down (also before 1970).
+std::time_t unixSeconds(Ticks t) {
     Ticks since = t - ticks::unixEpoch;
-    Ticks secs = since / ticks::perSecond, rest = since % ticks::perSecond;
-    if (rest < 0) --secs, rest += ticks::perSecond;
-    return {std::time_t(secs), rest};
+    Ticks secs = since / ticks::perSecond;
+    return std::time_t(since % ticks::perSecond < 0 ? secs - 1 : secs);
 }
 
 /// Local time minus UTC at the moment `utc`, by the system zone's rules for that moment.
 Ticks systemOffset(Ticks utc) {
     tzset(); // localtime_r need not notice a changed TZ by itself
-    std::time_t secs = unixSeconds(utc).first;
+    std::time_t secs = unixSeconds(utc);
     std::tm tm{};
     if (!localtime_r(&secs, &tm)) return 0;
     return Ticks(tm.tm_gmtoff) * ticks::perSecond;
