@@ -2,6 +2,8 @@
 // A request that the server turns down: the HTTP status and the JSON body that says why. Handlers throw
 // one before they change anything, and the routes turn it into the answer.
 
+#include "platform/sign_in_codes.h"
+
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -21,16 +23,7 @@ struct Refusal : std::exception {
 inline Refusal badRequest() { return Refusal(400, {{"error", "bad_request"}}); }
 
 /// The sign-in kinds of failure, by the numbers the game's account panel knows.
-enum class SignInError {
-    other = 1,
-    emailInUse = 8,
-    invalidEmail = 11,
-    wrongPassword = 12,
-    userNotFound = 14,
-    weakPassword = 23,
-    missingEmail = 37,
-    missingPassword = 38,
-};
+using SignInError = platform::SignInCode;
 
 /// A sign-in failure: {"error": {"code": N, "message": "..."}}.
 inline Refusal signInRefusal(int status, SignInError code, std::string message) {

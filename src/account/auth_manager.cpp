@@ -31,7 +31,7 @@ void warnFailure(const platform::AuthCall& call) {
 // Warnings -----------------------------------------------------------------------------------------
 
 const char* AuthManager::loginWarning(int code) {
-    switch (code) {
+    switch (static_cast<platform::SignInCode>(code)) {
     case platform::SignIn::invalidEmail:
         return "AccountInvalidEmail";
     case platform::SignIn::wrongPassword:
@@ -48,7 +48,7 @@ const char* AuthManager::loginWarning(int code) {
 }
 
 const char* AuthManager::registerWarning(int code) {
-    switch (code) {
+    switch (static_cast<platform::SignInCode>(code)) {
     case platform::SignIn::emailInUse:
         return "AccountEmailInUse";
     case platform::SignIn::weakPassword:
@@ -85,8 +85,7 @@ engine::Routine AuthManager::CheckInternetAndInitialize() {
 engine::Routine AuthManager::CheckInternetConnection(std::string url, bool& connected) {
     platform::RequestOptions options;
     options.timeoutSeconds = 5;
-    options.maxBodyBytes = 4096;
-    auto ping = engine::host().http().get(url, options);
+    auto ping = engine::host().http().head(url, options);
     co_await ping;
     connected = ping->ok();
 }
@@ -189,36 +188,23 @@ void AuthManager::AutoLogin() {
 
 // Signing in ---------------------------------------------------------------------------------------
 
-void AuthManager::signedIn(const platform::Account& account) {
-    User = account;
-    authLog.info("User signed in successfully: {} ({})", account.displayName, account.email);
-    if (auto* panel = uIManager.tryGet()) panel->OnLoggined();
-    say(warningLoginText, nullptr);
-    say(confirmLoginText, "AccountLoggedIn");
-}
-
 engine::Routine AuthManager::Login() {
-    auto call = auth ? auth->resume() : nullptr;
-    if (call) {
-        auto finished = [&call] { return call->done; };
-        co_await engine::until(finished);
-    }
-    if (!call || !call->ok) {
-        if (call) warnFailure(*call);
-        say(warningLoginText, loginWarning(call ? call->code : 0));
-        co_return;
-    }
-    signedIn(call->account);
-    co_await engine::seconds(0.01f);
-    say(confirmLoginText, nullptr);
-    ClearLoginFeilds();
-    ClearRegisterFeilds();
-    run(LoadData());
+    return SignInSteps(auth ? auth->resume() : nullptr, {}, After::ownershipCheck);
 }
 
 engine::Routine AuthManager::LoginFromButton(std::string mail, std::string password) {
     auto call = auth ? auth->signIn(mail, password) : nullptr;
     password.clear();
+    return SignInSteps(std::move(call), std::move(mail), After::restore);
+}
+
+engine::Routine AuthManager::LoginFromRegistration(std::string mail, std::string password) {
+    auto call = auth ? auth->signIn(mail, password) : nullptr;
+    password.clear();
+    return SignInSteps(std::move(call), std::move(mail), After::firstUpload);
+}
+
+engine::Routine AuthManager::SignInSteps(platform::AuthTask call, std::string mail, After after) {
     if (call) {
         auto finished = [&call] { return call->done; };
         co_await engine::until(finished);
@@ -228,15 +214,36 @@ engine::Routine AuthManager::LoginFromButton(std::string mail, std::string passw
         say(warningLoginText, loginWarning(call ? call->code : 0));
         co_return;
     }
-    signedIn(call->account);
-    store().setString("_email", mail);
-    store().setString("_username", call->account.displayName);
-    store().setString("_userID", call->account.userId);
+    User = call->account;
+    authLog.info("User signed in successfully: {} ({})", User->displayName, User->email);
+    if (!mail.empty()) {
+        store().setString("_email", mail);
+        store().setString("_username", User->displayName);
+        store().setString("_userID", User->userId);
+    }
+    auto* panel = uIManager.tryGet();
+    if (panel) panel->OnLoggined();
+    if (panel && after == After::firstUpload) {
+        UIManager::setLine(panel->nameUser, "NameSave", " " + store().getString("_username"));
+        UIManager::setLine(panel->emailUser, "EmailSave", " " + store().getString("_email"));
+    }
+    say(warningLoginText, nullptr);
+    say(confirmLoginText, "AccountLoggedIn");
     co_await engine::seconds(0.01f);
     say(confirmLoginText, nullptr);
     ClearLoginFeilds();
     ClearRegisterFeilds();
-    run(LoadDataFromButton());
+    switch (after) {
+    case After::ownershipCheck:
+        run(LoadData());
+        break;
+    case After::restore:
+        run(LoadDataFromButton());
+        break;
+    case After::firstUpload:
+        SaveDataButton();
+        break;
+    }
 }
 
 engine::Routine AuthManager::Register(std::string mail, std::string password, std::string username) {
@@ -279,33 +286,6 @@ engine::Routine AuthManager::Register(std::string mail, std::string password, st
     say(warningRegisterText, nullptr);
     ClearRegisterFeilds();
     ClearLoginFeilds();
-}
-
-engine::Routine AuthManager::LoginFromRegistration(std::string mail, std::string password) {
-    auto call = auth ? auth->signIn(mail, password) : nullptr;
-    password.clear();
-    if (call) {
-        auto finished = [&call] { return call->done; };
-        co_await engine::until(finished);
-    }
-    if (!call || !call->ok) {
-        if (call) warnFailure(*call);
-        say(warningLoginText, loginWarning(call ? call->code : 0));
-        co_return;
-    }
-    signedIn(call->account);
-    store().setString("_email", mail);
-    store().setString("_username", call->account.displayName);
-    store().setString("_userID", call->account.userId);
-    if (auto* panel = uIManager.tryGet()) {
-        UIManager::setLine(panel->nameUser, "NameSave", " " + store().getString("_username"));
-        UIManager::setLine(panel->emailUser, "EmailSave", " " + store().getString("_email"));
-    }
-    co_await engine::seconds(0.01f);
-    say(confirmLoginText, nullptr);
-    ClearLoginFeilds();
-    ClearRegisterFeilds();
-    SaveDataButton();
 }
 
 // The daily check ----------------------------------------------------------------------------------

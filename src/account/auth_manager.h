@@ -81,7 +81,7 @@ public:
 
 private:
     engine::Routine CheckInternetAndInitialize();
-    /// The connectivity test: a request to the services' ping page, 5 seconds at most; `connected`
+    /// The connectivity test: a HEAD request to the services' ping page, 5 seconds at most; `connected`
     /// holds whether it answered with success.
     engine::Routine CheckInternetConnection(std::string url, bool& connected);
     /// Starts the services once the connection is there: the clients, then the daily check.
@@ -94,12 +94,15 @@ private:
     engine::Routine Login();
     engine::Routine LoginFromButton(std::string mail, std::string password);
     engine::Routine LoginFromRegistration(std::string mail, std::string password);
+    /// What each sign-in goes on with once it succeeded.
+    enum class After { ownershipCheck, restore, firstUpload };
+    /// The steps every sign-in shares: wait for `call`; refused, the warning; signed in, the account,
+    /// the keys (when `mail` is given), the greeting, and 0.01 s later cleared fields and `after`.
+    engine::Routine SignInSteps(platform::AuthTask call, std::string mail, After after);
     engine::Routine Register(std::string mail, std::string password, std::string username);
     engine::Routine LoadData();
     engine::Routine LoadDataFromButton();
     engine::Routine Upload(bool afterRestore);
 
-    /// What every successful sign-in does to the panel.
-    void signedIn(const platform::Account& account);
     std::string text(const engine::Ref<TextEnter>& field) const;
 };

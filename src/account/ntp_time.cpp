@@ -3,8 +3,6 @@
 #include "platform/log.h"
 #include "platform/network_time.h"
 
-#include <algorithm>
-
 namespace {
 const platform::Log timeLog{"NTPTime"};
 }
@@ -15,10 +13,7 @@ platform::Ticks NTPTime::CheckGlobalTime() {
     return platform::networkTimeUtc(2.0).value_or(platform::ticks::min);
 }
 
-platform::Ticks NTPTime::ConvertToRegionalTime(platform::Ticks utc) {
-    platform::Ticks local = utc + platform::clock().utcOffset();
-    return std::clamp(local, platform::ticks::min, platform::ticks::max);
-}
+platform::Ticks NTPTime::ConvertToRegionalTime(platform::Ticks utc) { return platform::clock().toLocal(utc); }
 
 void NTPTime::start() {
     timeLog.debug("{}", platform::clock().nowLocal());

@@ -57,11 +57,39 @@ Ticks systemUtc() {
     return ticks::unixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
+/// The whole seconds since 1970 at `t`, rounded down (also before 1970).
+std::time_t unixSeconds(Ticks t) {
+    Ticks since = t - ticks::unixEpoch;
+    Ticks secs = since / ticks::perSecond;
+    return std::time_t(since % ticks::perSecond < 0 ? secs - 1 : secs);
+}
+
+/// Local time minus UTC at the moment `utc`, by the system zone's rules for that moment.
 Ticks systemOffset(Ticks utc) {
-    std::time_t secs = std::time_t((utc - ticks::unixEpoch) / ticks::perSecond);
+    tzset(); // localtime_r need not notice a changed TZ by itself
+    std::time_t secs = unixSeconds(utc);
     std::tm tm{};
     if (!localtime_r(&secs, &tm)) return 0;
     return Ticks(tm.tm_gmtoff) * ticks::perSecond;
+}
+
+/// The UTC moment of the local time `local`, by the system zone's rules for that day.
+Ticks utcOfLocal(Ticks local) {
+    CivilTime c = toCivil(local);
+    std::tm tm{};
+    tm.tm_year = c.year - 1900;
+    tm.tm_mon = c.month - 1;
+    tm.tm_mday = c.day;
+    tm.tm_hour = c.hour;
+    tm.tm_min = c.minute;
+    tm.tm_sec = c.second;
+    tm.tm_isdst = -1; // the zone says whether summer time is in force then
+    std::time_t secs = std::mktime(&tm);
+    if (secs == std::time_t(-1) && tm.tm_isdst < 0) {
+        // Beyond what the C library converts: the offset of the moment nearest to it.
+        return local - systemOffset(local);
+    }
+    return ticks::unixEpoch + Ticks(secs) * ticks::perSecond + c.fraction;
 }
 
 } // namespace
@@ -168,6 +196,16 @@ void Clock::update() {
     if (simulated_) return;
     utc_ = systemUtc();
     offset_ = systemOffset(utc_);
+}
+
+Ticks Clock::toUtc(Ticks local) const {
+    Ticks utc = simulated_ ? local - offset_ : utcOfLocal(local);
+    return std::clamp(utc, ticks::min, ticks::max);
+}
+
+Ticks Clock::toLocal(Ticks utc) const {
+    Ticks local = utc + (simulated_ ? offset_ : systemOffset(utc));
+    return std::clamp(local, ticks::min, ticks::max);
 }
 
 void Clock::simulate(Ticks local, int utcOffsetMinutes) {

@@ -76,8 +76,17 @@ public:
     Ticks nowUtc() const { return utc_; }
     Ticks todayLocal() const { return startOfDay(nowLocal()); }
     Ticks nextLocalMidnight() const { return nextMidnight(nowLocal()); }
-    /// Local time minus UTC, in ticks (time zone and summer time).
+    /// Local time minus UTC now, in ticks (time zone and summer time).
     Ticks utcOffset() const { return offset_; }
+
+    // Converting (by the zone's rules at the moment converted, so a time past a change to or from
+    // summer time gets that season's offset; the system zone follows TZ. A simulated clock keeps the
+    // one offset it was given.)
+    /// The UTC moment of the local time `local`. A local time that a change to summer time skips is
+    /// taken by the offset before the change; one that the change back repeats, by either.
+    Ticks toUtc(Ticks local) const;
+    /// The local time at the UTC moment `utc`, brought into [ticks::min, ticks::max].
+    Ticks toLocal(Ticks utc) const;
 
     // Simulation
     /// From now on the clock shows `local`, with local time `utcOffsetMinutes` ahead of UTC, and

@@ -119,6 +119,13 @@ std::shared_ptr<Request> Http::get(const std::string& url, RequestOptions option
     return start(std::move(req), {}, std::move(options));
 }
 
+std::shared_ptr<Request> Http::head(const std::string& url, RequestOptions options) {
+    auto req = std::make_shared<Request>();
+    req->method = "HEAD";
+    req->url = url;
+    return start(std::move(req), {}, std::move(options));
+}
+
 std::shared_ptr<Request> Http::post(const std::string& url, std::string body, Headers headers,
                                     RequestOptions options) {
     auto req = std::make_shared<Request>();
@@ -171,6 +178,7 @@ std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string b
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    if (req->method == "HEAD") curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     if (req->method == "POST" || req->method == "PUT") {
         if (req->method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));

@@ -71,6 +71,8 @@ public:
 
     // Starting
     std::shared_ptr<Request> get(const std::string& url, RequestOptions options = {});
+    /// Asks for `url`'s headers only: the answer has a status and headers, and no body.
+    std::shared_ptr<Request> head(const std::string& url, RequestOptions options = {});
     /// Posts `body`, as JSON unless `headers` give another Content-Type.
     std::shared_ptr<Request> post(const std::string& url, std::string body, Headers headers = {},
                                   RequestOptions options = {});

@@ -63,8 +63,11 @@ std::optional<Ticks> networkTimeUtc(double bound) {
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &readDate);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &date);
     CURLcode rc = curl_easy_perform(e);
+    long status = 0;
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(e);
-    if (rc != CURLE_OK) return std::nullopt;
+    // Only a successful answer's "Date" counts: an error page's may come from anywhere on the way.
+    if (rc != CURLE_OK || status < 200 || status >= 300) return std::nullopt;
     return parseHttpDate(date);
 }
 

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// The UTC time of the services, or nullopt when it could not be had in time (offline, no answer, no
-/// or a garbled "Date").
+/// The UTC time of the services, or nullopt when it could not be had in time (offline, no answer, an
+/// answer that is not a success, no or a garbled "Date").
 std::optional<Ticks> networkTimeUtc(double bound = 2.0);
 /// A "Date" header's time ("Tue, 18 Mar 2025 09:41:07 GMT") as UTC ticks.
 std::optional<Ticks> parseHttpDate(std::string_view text);

@@ -11,6 +11,8 @@
 ///
 /// Offline (no service address) every call is finished at once as a failure.
 
+#include "platform/sign_in_codes.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,16 +50,8 @@ using AuthTask = std::shared_ptr<AuthCall>;
 
 class SignIn {
 public:
-    /// Error codes of the service, by kind.
-    enum Code : int {
-        emailInUse = 8,
-        invalidEmail = 11,
-        wrongPassword = 12,
-        userNotFound = 14,
-        weakPassword = 23,
-        missingEmail = 37,
-        missingPassword = 38,
-    };
+    /// Error codes of the service, by kind: `SignIn::wrongPassword`.
+    using enum SignInCode;
 
     /// Talks through `http` to the service address in force at each call; keeps its session in
     /// `sessionFile` (default: the persistent folder's `account/session.json`).

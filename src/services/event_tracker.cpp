@@ -38,7 +38,7 @@ void EventTracker::awake() {
     while (root->parent()) root = root->parent();
     world().keep(*root);
     queueFilePath = platform::Files::persistentFolder() / queueFileName;
-    eventLog.debug("queue file {}", queueFilePath.string());
+    eventLog.info("[EventTracker]{}", queueFilePath.string());
     LoadQueueFromDisk();
 }
 
@@ -84,8 +84,10 @@ void EventTracker::SaveQueueToDisk() {
 
 void EventTracker::TrackEvent(const std::string& type, nlohmann::ordered_json payload) {
     std::string id = userId();
+    eventLog.debug("[TrackEvent] {}", id);
+    eventLog.debug("[TrackEvent] {}", id.empty() ? "True" : "False");
     if (id.empty()) {
-        eventLog.debug("no user id yet: the {} event is not recorded", type);
+        eventLog.warn("❗ user_id ещё не установлен, событие не будет отправлено.");
         return;
     }
     nlohmann::ordered_json event;
@@ -93,7 +95,7 @@ void EventTracker::TrackEvent(const std::string& type, nlohmann::ordered_json pa
     event["type"] = type;
     event["user_timestamp"] = events::timestamp();
     event["payload"] = payload.is_object() ? std::move(payload) : nlohmann::ordered_json::object();
-    eventLog.debug("event recorded: {}", text(event));
+    eventLog.debug("📤 Подготовлено событие: {}", text(event));
     eventQueue.push_back(std::move(event));
     if (eventQueue.size() > maxEvents) {
         // The event on its way stays at the head until its answer comes.
@@ -105,9 +107,13 @@ void EventTracker::TrackEvent(const std::string& type, nlohmann::ordered_json pa
 
 engine::Routine EventTracker::EventSenderRoutine() {
     for (;;) {
+        bool reachable = platform::servicesReachable();
+        eventLog.debug("[EventTracker[]]");
+        eventLog.debug("[EventTracker[]] {}", reachable ? "Reachable" : "NotReachable");
+        eventLog.debug("[EventTracker[]] {}", eventQueue.size());
         if (!HasUserID())
-            eventLog.debug("waiting for a user id to send events");
-        else if (platform::servicesReachable() && !eventQueue.empty())
+            eventLog.debug("⏳ Ожидание user_id для отправки событий...");
+        else if (reachable && !eventQueue.empty())
             co_await SendEvents();
         co_await engine::seconds(passInterval);
     }
@@ -117,22 +123,27 @@ engine::Routine EventTracker::SendEvents() {
     while (!eventQueue.empty()) {
         std::string base = ServerConfigManager::readyUrl();
         if (base.empty() || !engine::hasHost()) {
+            eventLog.debug("⏳ Ожидание загрузки ServerConfigManager...");
             co_await engine::seconds(addressWait);
             continue;
         }
         std::string body = text(eventQueue.front());
         std::string url = base + endpointPath;
+        eventLog.debug("📤 Отправка события на сервер: {}", body);
+        eventLog.debug("🌐 URL: {}", url);
         sending_ = true;
         auto request = engine::host().http().post(url, body, {{"Content-Type", "application/json"}});
         co_await request;
         sending_ = false;
         if (request->error.empty() && request->status > 0 && request->status < 400) {
+            eventLog.debug("✅ Событие успешно отправлено");
             eventQueue.pop_front();
             SaveQueueToDisk();
             continue;
         }
-        eventLog.warn("event not delivered to {}: {}", url,
-                      request->error.empty() ? "status " + std::to_string(request->status) : request->error);
+        eventLog.warn("❌ Ошибка отправки события: {} {}", url,
+                      request->error.empty() ? "HTTP " + std::to_string(request->status) : request->error);
+        eventLog.warn("📦 Событие, вызвавшее ошибку: {}", body);
         co_return;
     }
 }

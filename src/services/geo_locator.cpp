@@ -79,14 +79,15 @@ engine::Routine GeoLocator::GetLocationWithComparison() {
     std::optional<GeoData> fresh;
     if (request->ok()) fresh = GeoData::fromJson(request->body);
     if (!fresh) {
-        geoLog.error("no location: {}", !request->error.empty() ? request->error
-                                        : request->ok()         ? std::string("the answer is not a location")
-                                                        : "status " + std::to_string(request->status));
+        geoLog.error("❌ Ошибка получения геолокации: {}", !request->error.empty() ? request->error
+                                                          : request->ok()
+                                                              ? std::string("the answer is not a location")
+                                                              : "status " + std::to_string(request->status));
         TryLoadCachedData();
         co_return;
     }
     if (ShouldUpdateLocation(*fresh, LoadGeoDataFromPrefs())) {
-        geoLog.debug("the location is new, changed or from an earlier day: saved and recorded");
+        geoLog.info("🌍 Локация изменилась или устарела — сохраняем и отправляем.");
         SaveGeoDataToPrefs(*fresh);
         if (EventTracker::Instance) {
             nlohmann::ordered_json payload;
@@ -96,6 +97,8 @@ engine::Routine GeoLocator::GetLocationWithComparison() {
             payload["lon"] = events::singleFloat(fresh->longitude);
             EventTracker::Instance->TrackEvent("geo_update", std::move(payload));
         }
+    } else {
+        geoLog.info("✅ Локация не изменилась.");
     }
     locationData = fresh;
     isReady = true;
@@ -121,10 +124,10 @@ std::optional<GeoData> GeoLocator::LoadGeoDataFromPrefs() const {
 void GeoLocator::TryLoadCachedData() {
     auto cached = LoadGeoDataFromPrefs();
     if (!cached) {
-        geoLog.debug("no saved location");
+        geoLog.warn("❌ Нет сохранённых геоданных.");
         return;
     }
     locationData = cached;
     isReady = true;
-    geoLog.debug("using the saved location: {}", cached->city.value_or(""));
+    geoLog.info("📍 Используем сохранённые геоданные: {}", cached->city.value_or(""));
 }

@@ -67,5 +67,5 @@ void ServerConfigManager::OnRemoteConfigFetched() {
     if (value == cachedUrl) return;
     cachedUrl = value;
     engine::host().store().setString(SERVER_URL_KEY, value);
-    serverLog.info("web service address updated: {}", value);
+    serverLog.info("🔄 Server URL обновлён: {}", value);
 }

@@ -79,10 +79,10 @@ void VerolanRegisterManager::start() {
     if (!primary_ || !engine::hasHost()) return;
     std::string id = prefs().getString("_userID", "");
     if (!id.empty()) {
-        registerLog.debug("user id found: {}", id);
+        registerLog.info("✅ UserID найден: {}", id);
         return;
     }
-    registerLog.debug("no user id: registering this installation");
+    registerLog.info("🔍 UserID не найден — регистрируем нового пользователя");
     run(RegisterAnonymousRoutine());
 }
 
@@ -105,20 +105,21 @@ engine::Routine VerolanRegisterManager::RegisterAnonymousRoutine() {
         engine::host().http().post(ServerConfigManager::readyUrl() + "/register_anonymous",
                                    FullRegisterRequest{}.toJson(), {{"Content-Type", "application/json"}});
     co_await request;
+    if (succeeded(*request)) registerLog.info("[VerolanRegisterManager] {}", request->body);
     if (!succeeded(*request) || !storeReply(request->body)) {
-        registerLog.error("anonymous registration failed: {}", failure(*request));
+        registerLog.error("❌ Ошибка анонимной регистрации: {}", failure(*request));
         co_return;
     }
     prefs().setInt("analytics_version", ANALYTICS_VERSION);
     prefs().flush();
-    registerLog.info("this installation is registered");
+    registerLog.info("✅ Анонимная регистрация прошла успешно");
 }
 
 engine::Routine VerolanRegisterManager::UpgradeUserRoutine(std::string email, std::string password) {
     co_await WaitUntilServerUrlReady();
     std::string id = prefs().getString("_userID", "");
     if (id.empty()) {
-        registerLog.error("no user id to upgrade to an account");
+        registerLog.error("❌ Не найден _userID для обновления пользователя");
         co_return;
     }
     auto request = engine::host().http().post(ServerConfigManager::readyUrl() + "/register",
@@ -128,9 +129,9 @@ engine::Routine VerolanRegisterManager::UpgradeUserRoutine(std::string email, st
     std::fill(password.begin(), password.end(), '\0');
     co_await request;
     if (!succeeded(*request) || !storeReply(request->body)) {
-        registerLog.error("the upgrade to an account failed: {}", failure(*request));
+        registerLog.error("❌ Ошибка обновления пользователя: {}", failure(*request));
         co_return;
     }
     prefs().flush();
-    registerLog.info("this installation is upgraded to an account");
+    registerLog.info("✅ Пользователь обновлён до полноценного аккаунта");
 }

@@ -189,6 +189,13 @@ TEST(NetworkTime, ReadsTheDateHeaderAndFailsToTheZeroTime) {
     StandInService service;
     platform::setServiceBase(service.base());
     EXPECT_EQ(platform::networkTimeUtc(), platform::fromCivil(2025, 3, 18, 9, 41, 7));
+    // Only a successful answer tells the time: an error's "Date" does not count.
+    for (int status : {301, 404, 503}) {
+        service.timeStatus = status;
+        EXPECT_FALSE(platform::networkTimeUtc()) << status;
+    }
+    service.timeStatus = 200;
+    EXPECT_TRUE(platform::networkTimeUtc());
     // A listener that never answers is given up on within the bound.
     httplib::Server silent;
     silent.Get("/time", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(1s); });

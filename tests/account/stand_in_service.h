@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -40,9 +41,12 @@ public:
                                 .dump(),
                             "application/json");
         };
-        server.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-        server.Get("/time", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 204;
+        // The connectivity test asks for headers only; anything else is not it.
+        server.Get("/ping", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = req.method == "HEAD" ? 204 : 405;
+        });
+        server.Get("/time", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = timeStatus;
             res.set_header("Date", "Tue, 18 Mar 2025 09:41:07 GMT");
         });
         server.Post("/auth/signup", [=, this](const httplib::Request& req, httplib::Response& res) {
@@ -133,6 +137,8 @@ public:
     }
 
     int resets = 0;
+    /// The status of the time page's answers, which carry a "Date" whatever it is.
+    std::atomic<int> timeStatus = 204;
 
 private:
     std::string owner(const httplib::Request& req) {

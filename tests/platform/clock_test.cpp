@@ -1,5 +1,8 @@
-// Calendar arithmetic at its edges, the text forms and their parsing, and the simulated clock.
+// Calendar arithmetic at its edges, the text forms and their parsing, the simulated clock, and the
+// conversions between local time and UTC by the zone's rules.
 #include "platform/clock.h"
+
+#include "support/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -108,16 +111,47 @@ TEST(PlatformClock, SimulatedClockStandsStillUntilMoved) {
 }
 
 TEST(PlatformClock, SystemClockUsesTheSystemsTimeZone) {
-    const char* old = std::getenv("TZ");
-    std::string saved = old ? old : "";
-    setenv("TZ", "XYZ-05:30", 1); // five and a half hours ahead of UTC
-    tzset();
+    testing_support::TimeZone zone("XYZ-05:30"); // five and a half hours ahead of UTC
     Clock c;
     EXPECT_FALSE(c.simulated());
     EXPECT_EQ(c.utcOffset(), 5 * ticks::perHour + 30 * ticks::perMinute);
     EXPECT_EQ(c.nowLocal() - c.nowUtc(), c.utcOffset());
     Ticks unixNow = ticks::unixEpoch + Ticks(std::time(nullptr)) * ticks::perSecond;
     EXPECT_NEAR(double(c.nowUtc()), double(unixNow), 2.0 * ticks::perSecond);
-    old ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
-    tzset();
+}
+
+TEST(PlatformClock, ConversionsTakeTheZoneRulesOfTheMomentConverted) {
+    testing_support::TimeZone zone("Europe/Berlin"); // summer time from 30 March to 26 October 2025
+    Clock c;
+    struct Case {
+        Ticks local, utc;
+    };
+    const Case cases[] = {
+        {*fromCivil(2025, 3, 29, 12), *fromCivil(2025, 3, 29, 11)},               // the day before: +1
+        {*fromCivil(2025, 3, 31, 12), *fromCivil(2025, 3, 31, 10)},               // the day after: +2
+        {*fromCivil(2025, 3, 30, 1, 59, 59), *fromCivil(2025, 3, 30, 0, 59, 59)}, // the last second of winter
+        {*fromCivil(2025, 3, 30, 3), *fromCivil(2025, 3, 30, 1)},                 // the first of summer
+        {*fromCivil(2025, 10, 27, 12), *fromCivil(2025, 10, 27, 11)},             // after the change back
+        {*fromCivil(2025, 3, 18, 9, 41, 7, 1234567), *fromCivil(2025, 3, 18, 8, 41, 7, 1234567)},
+    };
+    for (const Case& c0 : cases) {
+        SCOPED_TRACE(formatRoundTrip(c0.local));
+        EXPECT_EQ(c.toUtc(c0.local), c0.utc);
+        EXPECT_EQ(c.toLocal(c0.utc), c0.local);
+    }
+    // The hour that spring skips still names a moment within it, and the one autumn repeats either.
+    Ticks skipped = c.toUtc(*fromCivil(2025, 3, 30, 2, 30));
+    EXPECT_GE(skipped, *fromCivil(2025, 3, 30, 0, 30));
+    EXPECT_LE(skipped, *fromCivil(2025, 3, 30, 1, 30));
+    Ticks repeated = c.toUtc(*fromCivil(2025, 10, 26, 2, 30));
+    EXPECT_TRUE(repeated == *fromCivil(2025, 10, 26, 0, 30) || repeated == *fromCivil(2025, 10, 26, 1, 30));
+    // The edges of the calendar stay within it.
+    EXPECT_EQ(c.toUtc(ticks::min), ticks::min);
+    EXPECT_GE(c.toLocal(ticks::min), ticks::min);
+    EXPECT_EQ(c.toLocal(ticks::max), ticks::max);
+
+    // A simulated clock keeps the one offset it was given, whatever the date.
+    c.simulate(*fromCivil(2025, 3, 29, 12), 60);
+    EXPECT_EQ(c.toUtc(*fromCivil(2025, 3, 31, 12)), *fromCivil(2025, 3, 31, 11));
+    EXPECT_EQ(c.toLocal(*fromCivil(2025, 3, 31, 11)), *fromCivil(2025, 3, 31, 12));
 }

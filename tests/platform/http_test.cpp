@@ -5,6 +5,8 @@
 #include "platform/http.h"
 #include "temp_folder.h"
 
+#include "support/ports.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -69,19 +71,6 @@ void pumpUntilDone(Http& http, const std::shared_ptr<Request>& req) {
     }
 }
 
-/// A port on 127.0.0.1 that nothing listens on.
-int closedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
-
 } // namespace
 
 TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
@@ -106,13 +95,14 @@ TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
         {"post", http.post(server.url("/echo"), R"({"coins":5})", {{"X-Key", "k1"}}), 200, R"({"coins":5})",
          ""},
         {"redirect", http.get(server.url("/moved")), 200, "hi tavi", ""},
+        {"head", http.head(server.url("/hello")), 200, "", ""},
         {"not found", http.get(server.url("/nothing")), 404, "", ""},
         {"time-out", http.get(server.url("/slow"), quick), 0, "", "timed out"},
         {"stalled", http.get(server.url("/stalled"), patient), 0, "", "timed out"},
         {"slow but going", http.get(server.url("/slow"), patient), 200, "late", ""},
         {"too large", http.get(server.url("/big"), small), 200, "", "too large"},
-        {"refused", http.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), 0, "",
-         "could not connect"},
+        {"refused", http.get("http://127.0.0.1:" + std::to_string(testing_support::unusedPort()) + "/"), 0,
+         "", "could not connect"},
         {"scheme", http.get("file:///etc/passwd"), 0, "", "not supported"},
     };
     auto started = std::chrono::steady_clock::now();
@@ -139,7 +129,9 @@ TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
     EXPECT_EQ(cases[0].req->headers["x-frog"], "Tavi");
     EXPECT_EQ(cases[1].req->headers["x-got-type"], "application/json");
     EXPECT_EQ(cases[1].req->headers["x-got-key"], "k1");
-    EXPECT_FALSE(cases[3].req->ok());
+    EXPECT_EQ(cases[3].req->headers["x-frog"], "Tavi") << "the headers of a HEAD";
+    EXPECT_EQ(cases[3].req->body, "") << "and no body";
+    EXPECT_FALSE(cases[4].req->ok());
     EXPECT_EQ(http.running(), 0u);
 }
 

@@ -67,6 +67,7 @@ TEST(ServerSettings, GeolocationIsTheOperatorsFile) {
 
 TEST(ServerSettings, PingAndTimeAnswerWithADate) {
     RunningServer server;
+    EXPECT_EQ(server.client().Head("/ping")->status, 204); // the game's connectivity test
     EXPECT_EQ(server.client().Get("/ping")->status, 204);
     auto time = server.client().Get("/time");
     ASSERT_EQ(time->status, 204);

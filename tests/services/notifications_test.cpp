@@ -20,6 +20,7 @@
 #include "services/notifications/push_natifications.h"
 #include "services/notifications/switch_notification_button.h"
 #include "shell/localization_manager.h"
+#include "support/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,25 @@ TEST_F(Reminders, ASpecialReminderReplacesItsIdAndObeysItsSwitch) {
         bool big;
     } styles[] = {{8, 59, false}, {9, 0, true}, {21, 59, true}, {22, 0, false}};
     for (auto s : styles) EXPECT_EQ(NotificationPusher::bigTextAt(at(4, s.hour, s.minute)), s.big) << s.hour;
+}
+
+TEST_F(Reminders, AReminderTakesTheSummerTimeOfItsOwnDay) {
+    testing_support::TimeZone zone("Europe/Berlin"); // summer time from 30 March 2025
+    platform::clock().useSystemTime();
+    struct Case {
+        int day, utcHour;
+    } cases[] = {{29, 11}, {31, 10}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.day);
+        Ticks noon = *platform::fromCivil(2025, 3, c.day, 12);
+        Ticks utc = *platform::fromCivil(2025, 3, c.day, c.utcHour);
+        pusher().CreateNotification("Gift", "Open it", noon, 31, "speciall", "icon_large");
+        EXPECT_EQ(schedule().scheduled(31)->fireUtc, utc);
+        EXPECT_EQ(store().getString("LastNotificationTime_31"), platform::formatRoundTrip(utc));
+        NotificationHelperAndroid::ScheduleNotification(50, "Water", "The garden", noon, "s", "l", "garden",
+                                                        "g");
+        EXPECT_EQ(schedule().scheduled(50)->fireUtc, utc);
+    }
 }
 
 TEST_F(Reminders, AReturnWithinFiveMinutesAfterADueTimeCountsAsOpenedFromIt) {

@@ -19,6 +19,8 @@
 #include "services/server_config_manager.h"
 #include "services/verolan_register_manager.h"
 
+#include "support/ports.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -43,19 +45,6 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 
 namespace {
-
-/// A port on 127.0.0.1 that nothing listens on (yet).
-int freePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
 
 /// The web service as the game sees it, keeping what it was sent. `mode` turns it into a server that
 /// answers garbage or one that holds every answer until it is released.
@@ -249,7 +238,7 @@ struct WebService : ::testing::Test {
 };
 
 TEST_F(WebService, TheFirstLaunchRegistersOnceAndTheUpgradeSendsTheFormWithTheId) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port);
     platform::setServiceBase(base(port));
     {
@@ -293,7 +282,8 @@ TEST_F(WebService, TheFirstLaunchRegistersOnceAndTheUpgradeSendsTheFormWithTheId
 }
 
 TEST_F(WebService, AnEmptyAddressSettingNeverChangesAKnownAddress) {
-    std::string ours = base(freePort()), cached = base(freePort()), moved = "https://pond.example";
+    std::string ours = base(testing_support::unusedPort()), cached = base(testing_support::unusedPort()),
+                moved = "https://pond.example";
     platform::setServiceBase(ours);
     struct Fetch {
         json settings;
@@ -314,7 +304,7 @@ TEST_F(WebService, AnEmptyAddressSettingNeverChangesAKnownAddress) {
 }
 
 TEST_F(WebService, OfflineNothingIsSentNothingIsRecordedWithoutAnIdAndAnUpgradeWithoutAnIdIsRefused) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port);
     Installation device(root);
     // An address cached by an online run stays unused while the game is offline.
@@ -337,7 +327,7 @@ TEST_F(WebService, OfflineNothingIsSentNothingIsRecordedWithoutAnIdAndAnUpgradeW
 }
 
 TEST_F(WebService, EventsRecordedWhileTheServiceIsDownArriveInOrderAfterARestartOfBoth) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     platform::setServiceBase(base(port));
     {
         Installation device(root);
@@ -408,7 +398,7 @@ TEST_F(WebService, TheQueueFileIsReadBackCappedAndSetAsideWhenUnreadable) {
 }
 
 TEST_F(WebService, GarbageAndAnswersThatNeverComeLoseNothingAndHoldUpNoFrame) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port, json{{"server_url", ""}});
     platform::setServiceBase(base(port));
     service.mode = StandIn::Mode::garbage;
@@ -444,7 +434,7 @@ TEST_F(WebService, GarbageAndAnswersThatNeverComeLoseNothingAndHoldUpNoFrame) {
 }
 
 TEST_F(WebService, TheLocationIsLookedUpCachedAndReportedOnceADayOrOnAMove) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port);
     platform::setServiceBase(base(port));
     struct Launch {
@@ -481,7 +471,7 @@ TEST_F(WebService, TheLocationIsLookedUpCachedAndReportedOnceADayOrOnAMove) {
 }
 
 TEST_F(WebService, AnAnswerWithoutACityReportsNoneAndAFailedLookupIsAnError) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port);
     platform::setServiceBase(base(port));
     service.geo.erase("city");
@@ -507,11 +497,11 @@ TEST_F(WebService, AnAnswerWithoutACityReportsNoneAndAFailedLookupIsAnError) {
     ASSERT_TRUE(device.runUntil([] { return GeoLocator::Instance->IsReady(); }));
     EXPECT_EQ(GeoLocator::Instance->GetLocationData()->country, "RU");
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("no location"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("❌ Ошибка получения геолокации: "), std::string::npos) << errors[0];
 }
 
 TEST_F(WebService, CallsDuringTheAnalyticsInitialisationWaitAndGoOnInOrder) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port);
     platform::setServiceBase(base(port));
     Installation device(root);
@@ -536,7 +526,7 @@ TEST_F(WebService, CallsDuringTheAnalyticsInitialisationWaitAndGoOnInOrder) {
 
     // A failed initialisation loses its calls' events, clears the flag, and the next call tries again.
     AnalyticsHelper::reset();
-    platform::setServiceBase(base(freePort()));
+    platform::setServiceBase(base(testing_support::unusedPort()));
     AnalyticsHelper::TrackCheckpoint("lost");
     ASSERT_TRUE(device.runUntil([] { return !AnalyticsHelper::isInitializing; }));
     EXPECT_FALSE(AnalyticsHelper::isAnalyticsInitialized);
@@ -580,7 +570,7 @@ TEST_F(WebService, TheSettingsCopyStaysReadableWhileItRefillsAndDropsVanishedKey
 }
 
 TEST_F(WebService, AFetchCompletesOnlyWithSettingsAndNeverWithinTheCall) {
-    int port = freePort();
+    int port = testing_support::unusedPort();
     StandIn service(port, json{{"server_url", ""}, {"Permanent", "page"}});
     platform::setServiceBase(base(port));
     Installation device(root);

@@ -20,7 +20,7 @@ void NotificationHelperAndroid::ScheduleNotification(int notificationId, const s
                 .smallIcon = smallIcon,
                 .largeIcon = largeIcon,
                 .group = group,
-                .fireUtc = deliveryTime - platform::clock().utcOffset(),
+                .fireUtc = platform::clock().toUtc(deliveryTime),
                 .repeatEvery = repeatInterval});
     logger.debug("[NotificationHelperAndroid] Scheduled: {} at {} (ID: {})", title,
                  platform::formatStamp(deliveryTime), notificationId);

@@ -162,7 +162,7 @@ void NotificationPusher::CreateNotification(const std::string& title, const std:
     Initialize();
     auto& n = platform::notifications();
     n.cancel(notificationId);
-    Ticks utc = deliveryTime - platform::clock().utcOffset();
+    Ticks utc = platform::clock().toUtc(deliveryTime);
     n.schedule({.id = notificationId,
                 .channel = channelId,
                 .title = title,

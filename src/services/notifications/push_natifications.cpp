@@ -110,7 +110,7 @@ void PushNatifications::CreateNotifications(const std::string& title, const std:
                 .text = body,
                 .smallIcon = iconIdS,
                 .largeIcon = iconIdL,
-                .fireUtc = time - platform::clock().utcOffset()});
+                .fireUtc = platform::clock().toUtc(time)});
 }
 
 // ---- the permission prompt --------------------------------------------------------------------------
