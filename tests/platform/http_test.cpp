@@ -3,17 +3,14 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "support/local_server.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -23,8 +20,6 @@ namespace {
 /// A server on 127.0.0.1 with the few answers the tests need.
 struct TestServer {
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
 
     TestServer() {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -49,15 +44,10 @@ struct TestServer {
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(300000, 'b'), "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+        serving.start(server);
     }
-    ~TestServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    testing_support::Serving serving;
+    std::string url(const char* path) const { return serving.url(path); }
 };
 
 /// Pumps as the main loop would until `req` is done, or five seconds pass.
@@ -67,19 +57,6 @@ void pumpUntilDone(Http& http, const std::shared_ptr<Request>& req) {
         http.pump();
         std::this_thread::sleep_for(1ms);
     }
-}
-
-/// A port on 127.0.0.1 that nothing listens on.
-int closedPort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
 }
 
 } // namespace
@@ -111,7 +88,7 @@ TEST(PlatformHttp, AnswersAndFailuresArriveAsTheyShould) {
         {"stalled", http.get(server.url("/stalled"), patient), 0, "", "timed out"},
         {"slow but going", http.get(server.url("/slow"), patient), 200, "late", ""},
         {"too large", http.get(server.url("/big"), small), 200, "", "too large"},
-        {"refused", http.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/"), 0, "",
+        {"refused", http.get("http://127.0.0.1:" + std::to_string(testing_support::freePort()) + "/"), 0, "",
          "could not connect"},
         {"scheme", http.get("file:///etc/passwd"), 0, "", "not supported"},
     };

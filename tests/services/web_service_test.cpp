@@ -18,16 +18,14 @@
 #include "services/remote_config_manager.h"
 #include "services/server_config_manager.h"
 #include "services/verolan_register_manager.h"
+#include "support/local_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,21 +39,9 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testing_support::freePort;
 
 namespace {
-
-/// A port on 127.0.0.1 that nothing listens on (yet).
-int freePort() {
-    int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
-    close(s);
-    return ntohs(a.sin_port);
-}
 
 /// The web service as the game sees it, keeping what it was sent. `mode` turns it into a server that
 /// answers garbage or one that holds every answer until it is released.
@@ -108,18 +94,15 @@ public:
                 keep(req);
                 answer(res, R"({"message":"ok"})");
             });
-        server_.bind_to_port("127.0.0.1", port);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.start(server_, port);
     }
     ~StandIn() {
+        // A held answer lets go, so that the server can stop.
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         released_.notify_all();
-        server_.stop();
-        thread_.join();
     }
 
     void release() {
@@ -154,12 +137,12 @@ public:
 
 private:
     httplib::Server server_;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
     json config_;
     std::vector<Got> got_;
+    testing_support::Serving serving_; ///< last: it stops before what the answers use goes
 };
 
 /// One installation: a headless game on a home folder that outlives it, so that it can start again,
