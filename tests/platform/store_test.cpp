@@ -5,6 +5,7 @@
 #include "platform/frame_services.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "support/save_on_disk.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,23 +21,9 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
+using testing_support::onDisk;
 
 namespace {
-
-/// Reads one value straight from save.db, as another program would; "" when absent.
-std::string onDisk(const fs::path& folder, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string out;
-    sqlite3_open_v2((folder / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
 
 std::vector<std::string> damagedFiles(const fs::path& folder) {
     std::vector<std::string> out;

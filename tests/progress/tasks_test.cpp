@@ -137,8 +137,7 @@ struct TaskCardTest : ::testing::Test {
     int nextPrize = 0, nextPot = 1, nextFilm = 0;
 
     void SetUp() override {
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "items",
-                                                  game.data / "items");
+        game.linkData({"items"});
         shell::SaveSystem::Load(); // the flags of this save, not of the test before
         game.show([this](engine::Scene& s) {
             auto& canvas = s.create("Canvas");
@@ -458,8 +457,7 @@ TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
 
 TEST_F(TaskCardTest, TheCatchUpGiftsTellOnlyAPlayerWhoLacksThem) {
     // The toast, in words.
-    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
-                                              game.data / "Localization");
+    game.linkData({"Localization"});
     auto& scene = *engine::world().loadedScenes().back();
     auto& translator = scene.create("Translator");
     translator.tag = shell::LocalizationManager::Tag;
@@ -522,8 +520,7 @@ TEST_F(TaskCardTest, TheTopRewardChecksTickTheirLineOnlyForTheirOwnReward) {
 }
 
 TEST_F(TaskCardTest, TheOpenButtonReadsAsTheClosingTextOnlyAfterTheLastTask) {
-    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
-                                              game.data / "Localization");
+    game.linkData({"Localization"});
     auto& scene = *engine::world().loadedScenes().back();
     auto& translator = scene.create("Translator");
     translator.tag = shell::LocalizationManager::Tag;
