@@ -106,13 +106,8 @@ Object& buildEntry(Object& parent, const Tier& tier, Adder& adder) {
     product.Id = tier.reward;
 
     // 0: the card's face and its button, the claim; the check shows once the tags above it are gone.
-    auto& background = entry.addChild("Background");
-    widgets::stretch(background, 0, 0, 0, 0);
-    auto& face = background.add<ui::Image>();
-    face.setSprite(assets.sprite("ui/card"));
-    face.type = ui::Image::Type::Sliced;
-    auto& button = background.add<ui::Button>();
-    widgets::givePressFeedback(button);
+    auto& button = widgets::cardFace(entry);
+    auto& background = button.object();
     Ref<Object> self(entry);
     Ref<Adder> adderRef(adder);
     std::string name = tier.name;

@@ -220,13 +220,8 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
 
     // 0: the background and its button; under it the check mark that the price tag covers until the
     // item is owned.
-    auto& background = card.addChild("Background");
-    widgets::stretch(background, 0, 0, 0, 0);
-    auto& face = background.add<ui::Image>();
-    face.setSprite(assets.sprite("ui/card"));
-    face.type = ui::Image::Type::Sliced;
-    auto& button = background.add<ui::Button>();
-    widgets::givePressFeedback(button);
+    auto& button = widgets::cardFace(card);
+    auto& background = button.object();
     Ref<Object> self(card);
     button.onClick.add(button, [self, onTap] {
         if (auto* c = self.tryGet()) onTap(*c);
