@@ -1,8 +1,10 @@
 // Web requests against a small server on this machine: answers, failures, limits, files, and
 // delivery on the main loop to callbacks and routines.
 #include "engine/engine.h"
+#include "platform/cloud_documents.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/service_address.h"
 #include "support/local_server.h"
 #include "temp_folder.h"
 
@@ -194,4 +196,29 @@ TEST(PlatformHttp, ACallbackOwnedByAComponentEndsWithIt) {
     EXPECT_TRUE(req->ok());
     EXPECT_EQ(heardByGone, 0);
     EXPECT_EQ(heardByStaying, 1);
+}
+
+TEST(PlatformCloudDocuments, ACallWithNoWayThroughFailsAtOnceAndSaysWhy) {
+    Http http;
+    CloudDocuments documents(http);
+    struct Case {
+        const char* base;
+        const char* user;
+        const char* token;
+        const char* message;
+    } cases[] = {
+        {"", "u1", "t1", "offline"},
+        {"http://127.0.0.1:9", "u1", "", "not signed in"},
+        {"http://127.0.0.1:9", "../u1", "t1", "offline"}, // would leave the collection
+    };
+    for (const auto& c : cases) {
+        setServiceBase(c.base);
+        for (auto call :
+             {documents.read(c.user, c.token), documents.write(c.user, c.token, {{"coins", 5}})}) {
+            ASSERT_TRUE(call->done()) << c.message;
+            EXPECT_EQ(call->outcome, DocumentCall::Outcome::failed) << c.message;
+            EXPECT_EQ(call->message, c.message);
+        }
+    }
+    setServiceBase("");
 }
