@@ -177,28 +177,19 @@ struct TaskCardTest : ::testing::Test {
             own(items[nextMember[*kind.category]++ % items.size()]);
             return;
         }
+        // A game played, a bunch sold, a film watched: one more on its counter.
+        static const std::pair<GoalKind, const char*> counted[] = {
+            {GoalKind::Lake, "CountLakeIncIteration"},
+            {GoalKind::GrowFlowersPlayed, "CountGrowFlowersIncIteration"},
+            {GoalKind::MadeCofe, "CountMadeCofeIncIteration"},
+            {GoalKind::Coctail, "CountCoctailIncIteration"},
+            {GoalKind::CustomersFlowersWasSell, "CountCustomersFlowersWasSell"},
+            {GoalKind::FilmsWasPlayed, "CountShowFilms"},
+            {GoalKind::TryPlayMiniGameMashine, "CountTryPlayMiniGameMashine"},
+        };
+        for (const auto& [counter, key] : counted)
+            if (g.kind == counter) return add(key, 1);
         switch (g.kind) {
-        case GoalKind::Lake:
-            add("CountLakeIncIteration", 1);
-            break;
-        case GoalKind::GrowFlowersPlayed:
-            add("CountGrowFlowersIncIteration", 1);
-            break;
-        case GoalKind::MadeCofe:
-            add("CountMadeCofeIncIteration", 1);
-            break;
-        case GoalKind::Coctail:
-            add("CountCoctailIncIteration", 1);
-            break;
-        case GoalKind::CustomersFlowersWasSell:
-            add("CountCustomersFlowersWasSell", 1);
-            break;
-        case GoalKind::FilmsWasPlayed:
-            add("CountShowFilms", 1);
-            break;
-        case GoalKind::TryPlayMiniGameMashine:
-            add("CountTryPlayMiniGameMashine", 1);
-            break;
         case GoalKind::GrowFlowersWasDone:
             own(progress::potsPrizes()[nextPrize++]);
             break;
