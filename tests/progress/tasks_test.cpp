@@ -163,6 +163,15 @@ struct TaskCardTest : ::testing::Test {
         for (auto& p : manager().tasks) shown += p->activeSelf();
         return shown;
     }
+    /// The game's English words in the card's scene, which is returned.
+    engine::Scene& inEnglish() {
+        game.linkData({"Localization"});
+        auto& scene = *engine::world().loadedScenes().back();
+        auto& translator = scene.create("Translator");
+        translator.tag = shell::LocalizationManager::Tag;
+        translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+        return scene;
+    }
     void add(const std::string& key, int by) { store().setInt(key, store().getInt(key, 0) + by); }
     void own(int id) {
         store().setString("allIndexOfBuyedProduct",
@@ -447,13 +456,7 @@ TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
 }
 
 TEST_F(TaskCardTest, TheCatchUpGiftsTellOnlyAPlayerWhoLacksThem) {
-    // The toast, in words.
-    game.linkData({"Localization"});
-    auto& scene = *engine::world().loadedScenes().back();
-    auto& translator = scene.create("Translator");
-    translator.tag = shell::LocalizationManager::Tag;
-    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
-    auto& board = scenes::buildToast(scene);
+    auto& board = scenes::buildToast(inEnglish()); // the toast, in words
     PoolObject::alertTabloStatic = board;
     struct Case {
         const char* owned;
@@ -511,11 +514,7 @@ TEST_F(TaskCardTest, TheTopRewardChecksTickTheirLineOnlyForTheirOwnReward) {
 }
 
 TEST_F(TaskCardTest, TheOpenButtonReadsAsTheClosingTextOnlyAfterTheLastTask) {
-    game.linkData({"Localization"});
-    auto& scene = *engine::world().loadedScenes().back();
-    auto& translator = scene.create("Translator");
-    translator.tag = shell::LocalizationManager::Tag;
-    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+    inEnglish();
     auto& button = card.root->parent()->addChild("TasksButton");
     auto& label = button.add<engine::ui::Label>();
     label.text = "Tasks";
