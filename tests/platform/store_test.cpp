@@ -25,6 +25,21 @@ using testing_support::onDisk;
 
 namespace {
 
+/// Runs `child` in a process of its own, so that what it changes (limits, its user) stays there, and
+/// expects it to end well: it ends by `_exit` with a code naming the step that failed, or 0.
+void inAChild(const std::function<void()>& child) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        child();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 std::vector<std::string> damagedFiles(const fs::path& folder) {
     std::vector<std::string> out;
     for (auto& name : Files::list(folder))
@@ -211,9 +226,7 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         s.setInt("coins", 5);
     }
     // Root may write anywhere, so the child that plays gives up root first.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    inAChild([&] {
         if (geteuid() == 0) {
             for (auto& e : fs::recursive_directory_iterator(t.path))
                 if (chown(e.path().c_str(), 65534, 65534) != 0) _exit(2);
@@ -238,19 +251,13 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         }
         Store s(t.path);
         _exit(s.getInt("coins") == 8 ? 0 : 14);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
 }
 
 TEST(PlatformStore, FullDiskPlaysOnFromMemoryAndSavesWhenThereIsRoom) {
     TempFolder t;
     // A limit on file sizes stands in for a full disk, in a child so that the limit stays there.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    inAChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         {
             Store s(t.path);
@@ -271,11 +278,7 @@ TEST(PlatformStore, FullDiskPlaysOnFromMemoryAndSavesWhenThereIsRoom) {
         }
         Store s(t.path);
         _exit(s.getString("letter").size() == 200 * 1024 && s.getInt("coins") == 2 ? 0 : 14);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
 }
 
 TEST(PlatformStore, KillAtAnyMomentKeepsEachFramesPairTogether) {
