@@ -2,7 +2,7 @@
 # from art/news) and its little film (made from baked pictures by news-clip). The server copies what
 # its data folder lacks from there when it starts.
 add_executable(news-clip tools/clip/main.cpp)
-target_link_libraries(news-clip PRIVATE ft_engine PkgConfig::FFMPEG)
+target_link_libraries(news-clip PRIVATE ft_engine)
 
 set(FT_NEWS_SEED ${CMAKE_BINARY_DIR}/news_seed)
 set(FT_NEWS_ART ${FT_DATA_DIR}/art/news)

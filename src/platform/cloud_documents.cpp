@@ -38,14 +38,18 @@ void DocumentCall::finish(Outcome o) {
     if (auto callback = std::move(callback_)) callback(*this);
 }
 
-DocumentTask CloudDocuments::read(const std::string& userId, const std::string& token) {
+DocumentTask CloudDocuments::refusedAtOnce(const std::string& url, const std::string& token) {
+    if (!url.empty() && !token.empty()) return nullptr;
     auto call = std::make_shared<DocumentCall>();
+    call->message = url.empty() ? "offline" : "not signed in";
+    call->finish(DocumentCall::Outcome::failed);
+    return call;
+}
+
+DocumentTask CloudDocuments::read(const std::string& userId, const std::string& token) {
     std::string url = documentUrl(userId);
-    if (url.empty() || token.empty()) {
-        call->message = url.empty() ? "offline" : "not signed in";
-        call->finish(DocumentCall::Outcome::failed);
-        return call;
-    }
+    if (auto refused = refusedAtOnce(url, token)) return refused;
+    auto call = std::make_shared<DocumentCall>();
     auto request = http_.get(url, [&] {
         auto o = documentOptions();
         o.headers["Authorization"] = "Bearer " + token;
@@ -72,13 +76,9 @@ DocumentTask CloudDocuments::read(const std::string& userId, const std::string& 
 
 DocumentTask CloudDocuments::write(const std::string& userId, const std::string& token,
                                    const nlohmann::json& document) {
-    auto call = std::make_shared<DocumentCall>();
     std::string url = documentUrl(userId);
-    if (url.empty() || token.empty()) {
-        call->message = url.empty() ? "offline" : "not signed in";
-        call->finish(DocumentCall::Outcome::failed);
-        return call;
-    }
+    if (auto refused = refusedAtOnce(url, token)) return refused;
+    auto call = std::make_shared<DocumentCall>();
     auto request = http_.put(url, document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                              {{"Authorization", "Bearer " + token}}, documentOptions());
     request->whenDone([call](Request& r) {

@@ -41,6 +41,8 @@ public:
     DocumentTask write(const std::string& userId, const std::string& token, const nlohmann::json& document);
 
 private:
+    /// A call failed at once when there is no address or no token; null when it can go ahead.
+    static DocumentTask refusedAtOnce(const std::string& url, const std::string& token);
     Http& http_;
 };
 

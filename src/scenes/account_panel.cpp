@@ -146,24 +146,12 @@ bool accountOpens() {
 
 AccountPanel buildAccountPanel(Object& canvas, Object& services, Ref<Object> hud) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("Account");
-    widgets::stretch(root, 0, 0, 0, 0);
-    Ref<Object> self(root);
-    auto close = [self, hud] {
-        if (auto* o = self.tryGet()) o->setActive(false);
-        if (auto* h = hud.tryGet()) h->setActive(true);
-    };
-
-    auto& dim = widgets::addImage(root, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
-
-    auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
-    sheet.root->name = "Sheet";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
+    auto window =
+        widgets::modal(canvas, {.name = "Account", .size = {sheetWidth, sheetHeight}, .onClosed = [hud] {
+                                    if (auto* h = hud.tryGet()) h->setActive(true);
+                                }});
+    auto& root = *window.root;
+    auto& sheet = window.sheet;
     auto& title = widgets::addLabel(*sheet.root, "Title", "", t.title);
     widgets::place(title.object(), {0.5f, 1}, {0, -44},
                    {sheetWidth - 2 * (t.minTouch + t.padding), t.title.size * 1.4f});

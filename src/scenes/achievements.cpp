@@ -106,13 +106,8 @@ Object& buildEntry(Object& parent, const Tier& tier, Adder& adder) {
     product.Id = tier.reward;
 
     // 0: the card's face and its button, the claim; the check shows once the tags above it are gone.
-    auto& background = entry.addChild("Background");
-    widgets::stretch(background, 0, 0, 0, 0);
-    auto& face = background.add<ui::Image>();
-    face.setSprite(assets.sprite("ui/card"));
-    face.type = ui::Image::Type::Sliced;
-    auto& button = background.add<ui::Button>();
-    widgets::givePressFeedback(button);
+    auto& button = widgets::cardFace(entry);
+    auto& background = button.object();
     Ref<Object> self(entry);
     Ref<Adder> adderRef(adder);
     std::string name = tier.name;
@@ -166,7 +161,6 @@ Object& buildEntry(Object& parent, const Tier& tier, Adder& adder) {
 
 Object& openAchievements(Object& canvas, Ref<Object> hud) {
     const auto& t = widgets::theme();
-    auto& assets = engine::render::assets();
     auto& root = canvas.addChild("Achievement list");
     widgets::stretch(root, 0, 0, 0, 0);
     // Built hidden: the list is marked when it is shown, with every entry in place.
@@ -174,18 +168,8 @@ Object& openAchievements(Object& canvas, Ref<Object> hud) {
     auto& adder = root.add<Adder>();
     auto& manager = root.add<AchivmentManager>();
 
-    // 0: the pond-blue backdrop, which keeps touches from the location behind.
-    auto& backdrop = root.addChild("Backdrop").add<ui::Image>();
-    backdrop.color = t.teal.main;
-    widgets::stretch(backdrop.object(), 0, 0, 0, 0);
-
-    // 1: the sheet with the cards
-    auto& sheet = root.addChild("Sheet");
-    widgets::stretch(sheet, sheetSide, sheetBottom, sheetSide, sheetTop);
-    auto& frame = sheet.addChild("Frame").add<ui::Image>();
-    frame.setSprite(assets.sprite("ui/panel"));
-    frame.type = ui::Image::Type::Sliced;
-    widgets::stretch(frame.object(), 0, 0, 0, 0);
+    // 0: the pond-blue backdrop, which keeps touches from the location behind; 1: the sheet with the cards
+    auto& sheet = *widgets::page(root, t.teal.main, sheetSide, sheetBottom, sheetSide, sheetTop).sheet;
     auto grid = widgets::grid(sheet, {.cellSize = t.cardSize, .spacing = 24, .padding = t.gap});
     widgets::stretch(*grid.root, 16, 30, 16, 16);
     for (const auto& tier : AchivmentManager::Tiers())

@@ -119,23 +119,14 @@ const std::vector<AlbumCard>& albumCards() {
 
 void buildAlbumScene(engine::Scene& scene) {
     const auto& t = widgets::theme();
-    auto& assets = engine::render::assets();
     // The album covers the location's HUD; the way back to a location shows it again.
     if (auto* hud = Stat::panels.tryGet()) hud->setActive(false);
 
     auto& canvasObject = scene.create("Album Canvas");
     canvasObject.add<ui::Canvas>().order = ui::Canvas::panelOrder;
 
-    auto& backdrop = canvasObject.addChild("Backdrop").add<ui::Image>();
-    backdrop.color = t.lilac.shade;
-    widgets::stretch(backdrop.object(), 0, 0, 0, 0);
-
-    auto& sheet = canvasObject.addChild("Sheet");
-    widgets::stretch(sheet, sheetInset, sheetInset, sheetInset, sheetTop);
-    auto& frame = sheet.addChild("Frame").add<ui::Image>();
-    frame.setSprite(assets.sprite("ui/panel"));
-    frame.type = ui::Image::Type::Sliced;
-    widgets::stretch(frame.object(), 0, 0, 0, 0);
+    auto& sheet =
+        *widgets::page(canvasObject, t.lilac.shade, sheetInset, sheetInset, sheetInset, sheetTop).sheet;
 
     // The way back, and the album's name beside it.
     auto& way = canvasObject.addChild("Way Back");

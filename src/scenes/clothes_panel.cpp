@@ -150,14 +150,9 @@ Object& buildSlot(Object& row, int index, bool store) {
     look.store = store;
 
     // 0: the background, the whole card being the wear button
-    auto& back = slot.addChild("Background");
-    widgets::stretch(back, 0, 0, 0, 0);
-    auto& face = back.add<ui::Image>();
-    face.setSprite(assets.sprite("ui/card"));
-    face.type = ui::Image::Type::Sliced;
-    auto& wear = back.add<ui::Button>();
+    auto& wear = widgets::cardFace(slot);
     wear.interactable = false;
-    widgets::givePressFeedback(wear);
+    auto& back = wear.object();
     Ref<CharacterItems> self(card);
     wear.onClick.add([self] {
         if (auto* c = self.tryGet()) c->Set();
@@ -236,7 +231,7 @@ Object& buildSlot(Object& row, int index, bool store) {
         {markSize, markSize});
     wornMark.object().setActive(false);
 
-    look.background = face;
+    look.background = back.get<ui::Image>();
     look.picture = picture;
     look.wear = wear;
     look.priceTag = tag;

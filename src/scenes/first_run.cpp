@@ -59,6 +59,16 @@ void speak(ui::Label& label, const std::string& key) {
     label.object().add<shell::LocalizedText>(key);
 }
 
+/// A pill named `name` that says `key` in the current language; `o.text` is ignored.
+widgets::PillButton spokenPill(Object& parent, const char* name, const std::string& key,
+                               widgets::PillOptions o) {
+    o.text = textOf(key);
+    auto pill = widgets::pillButton(parent, o);
+    pill.root->name = name;
+    pill.label->object().add<shell::LocalizedText>(key);
+    return pill;
+}
+
 /// A guide panel with the text of `key` and, when `buttonKey` is given, a button.
 widgets::Guide tourPanel(Object& parent, int step, const std::string& key, const std::string& buttonKey = {},
                          std::function<void()> onButton = {},
@@ -240,28 +250,22 @@ Object& buildAgeScreen(Object& parent) {
     toggle.label->object().add<shell::LocalizedText>("TutorAgeConsent");
     widgets::place(*toggle.root, {0.5f, 0}, {0, 160}, toggle.rect->sizeDelta);
     consent.click = toggle.switchImage->object();
-    auto policy = widgets::pillButton(content, {.text = textOf("TutorAgePolicy"),
-                                                .look = widgets::PillLook::Paper,
-                                                .width = 380,
-                                                .onClick = [consentRef] {
-                                                    if (auto* c = consentRef.tryGet()) c->Click();
-                                                }});
-    policy.root->name = "Policy";
-    policy.label->object().add<shell::LocalizedText>("TutorAgePolicy");
+    auto policy = spokenPill(content, "Policy", "TutorAgePolicy",
+                             {.look = widgets::PillLook::Paper, .width = 380, .onClick = [consentRef] {
+                                  if (auto* c = consentRef.tryGet()) c->Click();
+                              }});
     widgets::place(*policy.root, {0.5f, 0}, {-210, 10}, policy.rect->sizeDelta);
 
     Ref<Object> self(root);
-    auto confirm =
-        widgets::pillButton(content, {.text = textOf("TutorAgeConfirm"), .width = 380, .onClick = [self] {
-                                          ConvasController::SatAge();
-                                          TutorGame::Play();
-                                          if (auto* r = self.tryGet()) r->setActive(false);
-                                          TimeSystem::SumVizitor();
-                                          if (auto* gifts = DailyRewardManager::Instance.tryGet())
-                                              gifts->LoadFromTask();
-                                      }});
-    confirm.root->name = "Confirm";
-    confirm.label->object().add<shell::LocalizedText>("TutorAgeConfirm");
+    auto confirm = spokenPill(content, "Confirm", "TutorAgeConfirm",
+                              {.width = 380, .onClick = [self] {
+                                   ConvasController::SatAge();
+                                   TutorGame::Play();
+                                   if (auto* r = self.tryGet()) r->setActive(false);
+                                   TimeSystem::SumVizitor();
+                                   if (auto* gifts = DailyRewardManager::Instance.tryGet())
+                                       gifts->LoadFromTask();
+                               }});
     widgets::place(*confirm.root, {0.5f, 0}, {210, 10}, confirm.rect->sizeDelta);
     consent.next = confirm.button;
     return root;
@@ -316,23 +320,19 @@ void buildStoreTour(Object& storeCanvas, Object& overlayCanvas, const StorePanel
             widgets::stretch(root, 0, 0, 0, 0);
             auto& dim = root.add<ui::Image>();
             dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-            auto later = widgets::pillButton(
-                root, {.text = textOf("TutorLater"), .look = widgets::PillLook::Paper, .width = 320});
-            later.root->name = "Later";
-            later.label->object().add<shell::LocalizedText>("TutorLater");
+            auto later =
+                spokenPill(root, "Later", "TutorLater", {.look = widgets::PillLook::Paper, .width = 320});
             auto& faded = later.root->add<FadedWhileLocked>();
             faded.button = later.button;
             faded.face = later.face;
             faded.label = later.label;
             widgets::place(*later.root, {0.5f, 0.5f}, {-190, -170}, later.rect->sizeDelta);
-            auto place =
-                widgets::pillButton(root, {.text = textOf("TutorPlace"), .width = 320, .onClick = [card] {
-                                               if (auto* c = card.tryGet())
-                                                   if (auto* product = c->find<UniversalProduct>())
-                                                       product->setPos();
-                                           }});
-            place.root->name = "Place";
-            place.label->object().add<shell::LocalizedText>("TutorPlace");
+            auto place = spokenPill(root, "Place", "TutorPlace",
+                                    {.width = 320, .onClick = [card] {
+                                         if (auto* c = card.tryGet())
+                                             if (auto* product = c->find<UniversalProduct>())
+                                                 product->setPos();
+                                     }});
             widgets::place(*place.root, {0.5f, 0.5f}, {190, -170}, place.rect->sizeDelta);
             auto note = widgets::panel(root, {.closable = false, .sprig = true});
             note.root->name = "Note";

@@ -335,21 +335,11 @@ Inventory buildInventory(Object& parent) {
     hideWhileShown(*inv.pages[5], switchRow);
 
     // The preview of a card's slot, over everything.
-    auto& preview = root.addChild("Preview");
-    widgets::stretch(preview, 0, 0, 0, 0);
-    Ref<Object> previewRef(preview);
-    auto closePreview = [previewRef] {
-        if (auto* p = previewRef.tryGet()) p->setActive(false);
-    };
-    auto& dim = widgets::addImage(preview, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(closePreview);
-    auto box = widgets::panel(preview, {.onClose = closePreview});
-    box.root->name = "Box";
-    widgets::place(*box.root, {0.5f, 0.5f}, {0, 0}, {1040, 760});
+    auto window =
+        widgets::modal(root, {.name = "Preview", .sheet = "Box", .size = {1040, 760}, .sprig = false});
+    auto& preview = *window.root;
+    auto closePreview = window.close;
+    auto& box = window.sheet;
     auto& previewPanel = preview.add<PanelPreView>();
     auto& plain = box.content->addChild("Plain");
     widgets::stretch(plain, 0, 130, 0, 0);

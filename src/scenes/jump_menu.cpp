@@ -187,12 +187,7 @@ JumpMenu buildJumpMenu(Object& canvas, Ref<Object> hud) {
     auto close = [zoneRef] {
         if (auto* z = zoneRef.tryGet()) z->SetBack();
     };
-    auto& dim = widgets::addImage(menu, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
+    widgets::backdrop(menu, close);
 
     const float rowWidth = places.size() * cardSize.x + (places.size() - 1) * cardGap;
     auto sheet = widgets::panel(menu, {.title = "", .onClose = close, .sprig = true});

@@ -217,23 +217,10 @@ Ref<PatreonScroll> supportersList() { return lastList(); }
 
 LinksPanel buildLinksPanel(Object& canvas, std::function<void()> onClose) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("Links");
-    widgets::stretch(root, 0, 0, 0, 0);
-    Ref<Object> self(root);
-    auto close = [self, onClose] {
-        if (auto* o = self.tryGet()) o->setActive(false);
-        if (onClose) onClose();
-    };
-    auto& dim = widgets::addImage(root, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
-
-    auto sheet = widgets::panel(root, {.title = " ", .onClose = close, .sprig = true});
-    sheet.root->name = "Sheet";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, sheetSize);
+    auto window = widgets::modal(
+        canvas, {.name = "Links", .title = " ", .size = sheetSize, .onClosed = std::move(onClose)});
+    auto& root = *window.root;
+    auto& sheet = window.sheet;
     translate(*sheet.title, "LinksTitle");
     auto& content = *sheet.content;
 

@@ -49,24 +49,12 @@ NewsPanel buildNewsPanel(Object& canvas, Ref<Object> hud) {
     const auto& t = widgets::theme();
     auto& root = canvas.addChild("News");
     widgets::stretch(root, 0, 0, 0, 0);
-    auto& sheetHolder = root.addChild("Sheet");
-    widgets::stretch(sheetHolder, 0, 0, 0, 0);
-    Ref<Object> sheetRef(sheetHolder);
-    auto close = [sheetRef, hud] {
-        if (auto* o = sheetRef.tryGet()) o->setActive(false);
-        if (auto* h = hud.tryGet()) h->setActive(true);
-    };
-
-    auto& dim = widgets::addImage(sheetHolder, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
-
-    auto paper = widgets::panel(sheetHolder, {.onClose = close, .sprig = true});
-    paper.root->name = "Paper";
-    widgets::place(*paper.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
+    auto window = widgets::modal(
+        root, {.name = "Sheet", .sheet = "Paper", .size = {sheetWidth, sheetHeight}, .onClosed = [hud] {
+                   if (auto* h = hud.tryGet()) h->setActive(true);
+               }});
+    auto& sheetHolder = *window.root;
+    auto& paper = window.sheet;
     auto& title = text(*paper.root, "Title", "NewsTitle", t.title);
     widgets::place(title.object(), {0.5f, 1}, {0, -44}, {sheetWidth - 2 * (t.minTouch + t.padding), 70});
     widgets::fitWithin(title);

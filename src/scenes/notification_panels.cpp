@@ -28,17 +28,6 @@ using engine::Ref;
 constexpr engine::Vec2 requestSize{940, 600};
 constexpr engine::Vec2 timeSize{1000, 700};
 
-/// A dimmed backdrop over everything, which closes its panel when tapped.
-void backdrop(Object& root, std::function<void()> close) {
-    const auto& t = widgets::theme();
-    auto& dim = widgets::addImage(root, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& b = dim.object().add<ui::Button>();
-    b.pressedScale = 1;
-    b.onClick.add(std::move(close));
-}
-
 ui::Label& title(Object& sheet, float width, const char* key) {
     const auto& t = widgets::theme();
     auto& l = widgets::addLabel(sheet, "Title", "", t.title);
@@ -49,24 +38,15 @@ ui::Label& title(Object& sheet, float width, const char* key) {
     return l;
 }
 
-std::function<void()> hider(Object& o) {
-    Ref<Object> self(o);
-    return [self] {
-        if (auto* p = self.tryGet()) p->setActive(false);
-    };
-}
-
 } // namespace
 
 Object& buildNotificationRequest(Object& canvas, Ref<NotificationPermissionManager> manager) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("Notification request");
-    widgets::stretch(root, 0, 0, 0, 0);
-    auto hide = hider(root);
-    backdrop(root, hide);
-    auto sheet = widgets::panel(root, {.onClose = hide, .sprig = true});
-    sheet.root->name = "Panel";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, requestSize);
+    auto window =
+        widgets::modal(canvas, {.name = "Notification request", .sheet = "Panel", .size = requestSize});
+    auto& root = *window.root;
+    auto& sheet = window.sheet;
+    auto hide = window.close;
     title(*sheet.root, requestSize.x, "NotificationRequestTitle");
 
     auto& clock = widgets::addImage(*sheet.root, "Clock", "hud/icon_clock");
@@ -188,13 +168,11 @@ ReminderControls buildReminderControls(Object& row, float width, Object& overlay
     game.toggle = toggle;
 
     // The time panel.
-    auto& panelRoot = overlay.addChild("Reminder time");
-    widgets::stretch(panelRoot, 0, 0, 0, 0);
-    auto hide = hider(panelRoot);
-    backdrop(panelRoot, hide);
-    auto sheet = widgets::panel(panelRoot, {.onClose = hide});
-    sheet.root->name = "Panel";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, timeSize);
+    auto window = widgets::modal(
+        overlay, {.name = "Reminder time", .sheet = "Panel", .size = timeSize, .sprig = false});
+    auto& panelRoot = *window.root;
+    auto& sheet = window.sheet;
+    auto hide = window.close;
     title(*sheet.root, timeSize.x, "NotificationTimeTitle");
     auto& timer = sheet.root->add<NotificationTimer>();
     auto& shown = widgets::addLabel(*sheet.root, "Label", "", t.heading);

@@ -97,24 +97,13 @@ Object& row(Object& content, const char* name, int index, const char* key) {
 Settings buildSettings(Object& canvas, Ref<VolumeValue> music, Ref<VolumeValue> effects, Ref<Object> hud,
                        std::function<void()> openAccount) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("Settings");
-    widgets::stretch(root, 0, 0, 0, 0);
-    Ref<Object> self(root);
-    auto close = [self, hud] {
-        if (auto* o = self.tryGet()) o->setActive(false);
-        if (auto* h = hud.tryGet()) h->setActive(true);
-    };
-
-    auto& dim = widgets::addImage(root, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
-
-    auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
-    sheet.root->name = "Sheet";
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 0}, {sheetWidth, sheetHeight});
+    auto window =
+        widgets::modal(canvas, {.name = "Settings", .size = {sheetWidth, sheetHeight}, .onClosed = [hud] {
+                                    if (auto* h = hud.tryGet()) h->setActive(true);
+                                }});
+    auto& root = *window.root;
+    Ref<Object> self = window.root;
+    auto& sheet = window.sheet;
     // The main settings; the language-pack board takes their place on the same sheet.
     auto& main = sheet.root->addChild("Main");
     widgets::stretch(main, 0, 0, 0, 0);

@@ -220,13 +220,8 @@ Object& buildCard(Object& row, const items::Item& item, int price, Ref<ui::Rect>
 
     // 0: the background and its button; under it the check mark that the price tag covers until the
     // item is owned.
-    auto& background = card.addChild("Background");
-    widgets::stretch(background, 0, 0, 0, 0);
-    auto& face = background.add<ui::Image>();
-    face.setSprite(assets.sprite("ui/card"));
-    face.type = ui::Image::Type::Sliced;
-    auto& button = background.add<ui::Button>();
-    widgets::givePressFeedback(button);
+    auto& button = widgets::cardFace(card);
+    auto& background = button.object();
     Ref<Object> self(card);
     button.onClick.add(button, [self, onTap] {
         if (auto* c = self.tryGet()) onTap(*c);
@@ -538,25 +533,14 @@ Object& buildWayBack(Object& parent, std::function<void()> back) {
 
 StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, std::function<void()> back) {
     const auto& t = widgets::theme();
-    auto& assets = engine::render::assets();
     StorePanel out;
     auto& store = canvas.addChild("Store");
     widgets::stretch(store, 0, 0, 0, 0);
     store.setActive(false);
     out.store = store;
 
-    // 0: the pond-blue backdrop
-    auto& backdrop = store.addChild("Backdrop").add<ui::Image>();
-    backdrop.color = t.teal.main;
-    widgets::stretch(backdrop.object(), 0, 0, 0, 0);
-
-    // 1: the sheet with its pages and, last, the location tabs above it
-    auto& sheet = store.addChild("Sheet");
-    widgets::stretch(sheet, sheetSide, sheetBottom, sheetSide, sheetTop);
-    auto& frame = sheet.addChild("Frame").add<ui::Image>();
-    frame.setSprite(assets.sprite("ui/panel"));
-    frame.type = ui::Image::Type::Sliced;
-    widgets::stretch(frame.object(), 0, 0, 0, 0);
+    // 0: the pond-blue backdrop; 1: the sheet with its pages and, last, the location tabs above it
+    auto& sheet = *widgets::page(store, t.teal.main, sheetSide, sheetBottom, sheetSide, sheetTop).sheet;
     auto& pages = sheet.addChild("Pages");
     widgets::stretch(pages, 0, 0, 0, 0);
 

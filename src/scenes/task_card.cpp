@@ -217,26 +217,14 @@ Object& taskPanel(Object& body, int n, Ref<TaskManager> manager) {
 
 TaskCard buildTaskCard(Object& canvas, Ref<Object> hud) {
     const auto& t = widgets::theme();
-    auto& root = canvas.addChild("TaskCard");
-    widgets::stretch(root, 0, 0, 0, 0);
-    Ref<Object> self(root);
-    auto close = [self, hud] {
-        if (auto* o = self.tryGet()) o->setActive(false);
-        if (auto* h = hud.tryGet()) h->setActive(true);
-    };
-
-    auto& dim = widgets::addImage(root, "Backdrop", "");
-    dim.color = {t.ink.r, t.ink.g, t.ink.b, 0.35f};
-    widgets::stretch(dim.object(), 0, 0, 0, 0);
-    auto& dimButton = dim.object().add<ui::Button>();
-    dimButton.pressedScale = 1;
-    dimButton.onClick.add(close);
-
-    auto sheet = widgets::panel(root, {.onClose = close, .sprig = true});
-    sheet.root->name = "Sheet";
-    // Lifted clear of the toast's strip along the bottom (up to 150), where the claim's reward is told:
-    // the toast then covers none of the card's controls, whatever the window's shape.
-    widgets::place(*sheet.root, {0.5f, 0.5f}, {0, 52}, {sheetWidth, sheetHeight});
+    // The sheet is lifted clear of the toast's strip along the bottom (up to 150), where the claim's
+    // reward is told: the toast then covers none of the card's controls, whatever the window's shape.
+    auto window = widgets::modal(
+        canvas, {.name = "TaskCard", .size = {sheetWidth, sheetHeight}, .offset = {0, 52}, .onClosed = [hud] {
+                     if (auto* h = hud.tryGet()) h->setActive(true);
+                 }});
+    auto& root = *window.root;
+    auto& sheet = window.sheet;
     auto& title = text(*sheet.root, "Title", "TaskTitle", t.title, engine::text::HAlign::Center);
     widgets::place(title.object(), {0.5f, 1}, {0, -44},
                    {sheetWidth - 2 * (t.minTouch + t.padding), t.title.size * 1.4f});

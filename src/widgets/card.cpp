@@ -123,4 +123,15 @@ void setCardState(const Card& c, CardState state, std::int64_t price) {
             : engine::colors::white;
 }
 
+ui::Button& cardFace(engine::Object& parent) {
+    auto& background = parent.addChild("Background");
+    stretch(background, 0, 0, 0, 0);
+    auto& face = background.add<ui::Image>();
+    face.setSprite(engine::render::assets().sprite("ui/card"));
+    face.type = ui::Image::Type::Sliced;
+    auto& button = background.add<ui::Button>();
+    givePressFeedback(button);
+    return button;
+}
+
 } // namespace widgets

@@ -44,6 +44,10 @@ struct Card {
 /// A card of the theme's size under `parent` (a grid sizes it to its cells).
 Card card(engine::Object& parent, const CardOptions& options);
 
+/// A card's paper face, "Background", filling `parent`: the whole card is its button, which squashes
+/// and sounds under a finger. Callers add what the card shows on or over it.
+engine::ui::Button& cardFace(engine::Object& parent);
+
 /// Shows the card as for sale at `price`, owned or locked.
 void setCardState(const Card& card, CardState state, std::int64_t price = 0);
 

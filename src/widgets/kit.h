@@ -5,6 +5,7 @@
 #include "widgets/bubble.h"
 #include "widgets/card.h"
 #include "widgets/coin_counter.h"
+#include "widgets/modal.h"
 #include "widgets/panel.h"
 #include "widgets/parts.h"
 #include "widgets/pill_button.h"

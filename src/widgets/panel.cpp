@@ -58,4 +58,17 @@ Panel panel(engine::Object& parent, const PanelOptions& o) {
     return p;
 }
 
+Page page(engine::Object& parent, engine::Color colour, float left, float bottom, float right, float top) {
+    auto& backdrop = parent.addChild("Backdrop").add<ui::Image>();
+    backdrop.color = colour;
+    stretch(backdrop.object(), 0, 0, 0, 0);
+    auto& sheet = parent.addChild("Sheet");
+    stretch(sheet, left, bottom, right, top);
+    auto& frame = sheet.addChild("Frame").add<ui::Image>();
+    frame.setSprite(engine::render::assets().sprite("ui/panel"));
+    frame.type = ui::Image::Type::Sliced;
+    stretch(frame.object(), 0, 0, 0, 0);
+    return {backdrop, sheet};
+}
+
 } // namespace widgets

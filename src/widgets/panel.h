@@ -35,4 +35,14 @@ struct Panel {
 /// A panel filling `parent` until the caller places `rect`.
 Panel panel(engine::Object& parent, const PanelOptions& options);
 
+/// A screen of its own (the store, the album): a backdrop that covers it all and keeps touches from
+/// what lies behind, and the sheet of paper the screen's parts go on.
+struct Page {
+    engine::Ref<engine::ui::Image> backdrop;
+    engine::Ref<engine::Object> sheet; ///< its paper is its first child, "Frame"
+};
+
+/// A page under `parent`: "Backdrop" in `colour` over all of it, then "Sheet", inset from its edges.
+Page page(engine::Object& parent, engine::Color colour, float left, float bottom, float right, float top);
+
 } // namespace widgets

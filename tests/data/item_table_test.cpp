@@ -101,10 +101,7 @@ TEST(DataItems, EveryItemHasAGroupAPictureNamesAndOneSource) {
 
 /// A headless game whose data folder holds the built item tables and art.
 struct LocationGame : shell::testing::ShellHost {
-    LocationGame() {
-        for (const char* folder : {"items", "art"})
-            fs::create_directory_symlink(fs::path(FT_BUILD_DIR) / "data" / folder, data / folder);
-    }
+    LocationGame() { linkData({"items", "art"}); }
     /// The map table of `location`'s scene, loaded as the game loads it.
     const placement::SpriteList::Table& load(int location) {
         show([location](engine::Scene& s) { scenes::buildLocation(s, location); });

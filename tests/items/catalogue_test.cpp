@@ -42,9 +42,7 @@ TEST_F(ItemsCatalogue, PricesComeFromTheFileAndUnlistedDecorationsCost9999) {
 }
 
 TEST_F(ItemsCatalogue, TheShippedCataloguePricesEverySoldItemOfTheTables) {
-    for (const char* folder : {"items", "Items"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"items", "Items"});
     game.show([](engine::Scene& s) { s.create("Catalogue").add<AllItems>(); });
     EXPECT_TRUE(errors.empty());
     int sold = 0;

@@ -39,9 +39,7 @@ protected:
     shell::testing::ShellHost game;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization", "FaviconParam"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization", "FaviconParam"});
         scenes::registerAll(game.host->world());
         auto& s = store();
         s.setInt("check", 1);

@@ -11,30 +11,16 @@
 #include "shell/alert_tablo.h"
 #include "shell/localization_manager.h"
 #include "shell/pool_object.h"
+#include "support/save_on_disk.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <vector>
 
 namespace {
 
 using shell::testing::ShellHost;
-
-/// A key as the save file on the disk holds it, "" when it is not there.
-std::string onDisk(const std::filesystem::path& folder, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string out;
-    sqlite3_open_v2((folder / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
+using testing_support::onDisk;
 
 /// What the save holds at one moment of a purchase.
 struct Moment {
@@ -73,8 +59,7 @@ struct ItemsCoins : ::testing::Test {
     platform::LogHook hook;
 
     void SetUp() override {
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "items",
-                                                  game.data / "items");
+        game.linkData({"items"});
         game.writeData("Localization/en_US.json", R"({"items":[{"k":"NotEnoughMoney","v":"Not enough coins"},
             {"k":"AlertItemPanel","v":"New: "},{"k":"181","v":"Green rug"},{"k":"5001","v":"Kite"},
             {"k":"SceneConvas/CanvasHub/Canvas/JumpMenu/Home/Text","v":"Home"}]})");

@@ -19,9 +19,7 @@ namespace {
 
 TEST(PlacementInTheHome, ABoughtItemIsShownWhereTheOldOneStoodBlinksAndStaysAfterARestart) {
     shell::testing::ShellHost game;
-    for (const char* folder : {"items", "art", "Items", "Localization"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"items", "art", "Items", "Localization"});
     scenes::registerAll(game.host->world());
     // A game past its first run, with 181 bought.
     auto& store = game.host->store();
@@ -81,9 +79,7 @@ TEST(PlacementInTheHome, TheViewTurnsToTheHalfWhereTheNewItemStands) {
     };
     for (Case c : {Case{321, CameraFollow::bottomRest}, Case{181, CameraFollow::topRest}}) {
         shell::testing::ShellHost game;
-        for (const char* folder : {"items", "art", "Items", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization"});
         scenes::registerAll(game.host->world());
         auto& store = game.host->store();
         // A player past the first run, whose home opens at its rest.

@@ -68,9 +68,7 @@ TEST(PlacementSpriteList, AScenesStartShowsItsPlacedItemsAndHidesTheRest) {
 
 TEST(PlacementSpriteList, WithNothingSavedEachLocationShowsItsStarters) {
     ShellHost game;
-    for (const char* folder : {"items", "art"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"items", "art"});
     for (int location = 0; location < items::locationCount; ++location) {
         SCOPED_TRACE(location);
         game.show([location](engine::Scene& s) { scenes::buildLocation(s, location); });
@@ -101,9 +99,7 @@ std::map<int, int> dressed(const placement::SpriteList& list) {
 
 TEST(PlacementSpriteList, EachLocationDressesItsOwnVisitorsFromTheWornOutfits) {
     ShellHost game;
-    for (const char* folder : {"items", "art"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"items", "art"});
     auto& store = game.host->store();
     shell::SaveSystem::Load();
     // Everything that brings a visitor: the music corner, the window seat, the armchair and the heap

@@ -1,8 +1,11 @@
 // Web requests against a small server on this machine: answers, failures, limits, files, and
 // delivery on the main loop to callbacks and routines.
 #include "engine/engine.h"
+#include "platform/cloud_documents.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/service_address.h"
+#include "support/local_server.h"
 #include "temp_folder.h"
 
 #include "support/ports.h"
@@ -10,12 +13,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -25,8 +24,6 @@ namespace {
 /// A server on 127.0.0.1 with the few answers the tests need.
 struct TestServer {
     httplib::Server server;
-    std::thread thread;
-    int port = 0;
 
     TestServer() {
         server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
@@ -51,15 +48,10 @@ struct TestServer {
         server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(300000, 'b'), "application/octet-stream");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+        serving.start(server);
     }
-    ~TestServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    testing_support::Serving serving;
+    std::string url(const char* path) const { return serving.url(path); }
 };
 
 /// Pumps as the main loop would until `req` is done, or five seconds pass.
@@ -209,4 +201,29 @@ TEST(PlatformHttp, ACallbackOwnedByAComponentEndsWithIt) {
     EXPECT_TRUE(req->ok());
     EXPECT_EQ(heardByGone, 0);
     EXPECT_EQ(heardByStaying, 1);
+}
+
+TEST(PlatformCloudDocuments, ACallWithNoWayThroughFailsAtOnceAndSaysWhy) {
+    Http http;
+    CloudDocuments documents(http);
+    struct Case {
+        const char* base;
+        const char* user;
+        const char* token;
+        const char* message;
+    } cases[] = {
+        {"", "u1", "t1", "offline"},
+        {"http://127.0.0.1:9", "u1", "", "not signed in"},
+        {"http://127.0.0.1:9", "../u1", "t1", "offline"}, // would leave the collection
+    };
+    for (const auto& c : cases) {
+        setServiceBase(c.base);
+        for (auto call :
+             {documents.read(c.user, c.token), documents.write(c.user, c.token, {{"coins", 5}})}) {
+            ASSERT_TRUE(call->done()) << c.message;
+            EXPECT_EQ(call->outcome, DocumentCall::Outcome::failed) << c.message;
+            EXPECT_EQ(call->message, c.message);
+        }
+    }
+    setServiceBase("");
 }

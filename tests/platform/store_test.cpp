@@ -5,6 +5,7 @@
 #include "platform/frame_services.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "support/save_on_disk.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +21,23 @@
 
 using namespace platform;
 namespace fs = std::filesystem;
+using testing_support::onDisk;
 
 namespace {
 
-/// Reads one value straight from save.db, as another program would; "" when absent.
-std::string onDisk(const fs::path& folder, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string out;
-    sqlite3_open_v2((folder / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+/// Runs `child` in a process of its own, so that what it changes (limits, its user) stays there, and
+/// expects it to end well: it ends by `_exit` with a code naming the step that failed, or 0.
+void inAChild(const std::function<void()>& child) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        child();
+        _exit(0);
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 std::vector<std::string> damagedFiles(const fs::path& folder) {
@@ -224,9 +226,7 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         s.setInt("coins", 5);
     }
     // Root may write anywhere, so the child that plays gives up root first.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    inAChild([&] {
         if (geteuid() == 0) {
             for (auto& e : fs::recursive_directory_iterator(t.path))
                 if (chown(e.path().c_str(), 65534, 65534) != 0) _exit(2);
@@ -251,19 +251,13 @@ TEST(PlatformStore, FolderThatCannotBeWrittenPlaysOnFromMemoryAndSavesLater) {
         }
         Store s(t.path);
         _exit(s.getInt("coins") == 8 ? 0 : 14);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
 }
 
 TEST(PlatformStore, FullDiskPlaysOnFromMemoryAndSavesWhenThereIsRoom) {
     TempFolder t;
     // A limit on file sizes stands in for a full disk, in a child so that the limit stays there.
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    inAChild([&] {
         signal(SIGXFSZ, SIG_IGN);
         {
             Store s(t.path);
@@ -284,11 +278,7 @@ TEST(PlatformStore, FullDiskPlaysOnFromMemoryAndSavesWhenThereIsRoom) {
         }
         Store s(t.path);
         _exit(s.getString("letter").size() == 200 * 1024 && s.getInt("coins") == 2 ? 0 : 14);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    });
 }
 
 TEST(PlatformStore, KillAtAnyMomentKeepsEachFramesPairTogether) {

@@ -38,9 +38,7 @@ struct Achievements : ::testing::Test {
     AchivmentImageController* watcher = nullptr;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Localization"});
         store().setInt("FirstIn", 2);
         store().setString("allIndexOfBuyedProduct", "I100I180");
         game.show([this](engine::Scene& s) {

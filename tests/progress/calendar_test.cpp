@@ -94,9 +94,7 @@ struct Calendar : ::testing::Test {
     scenes::Calendar calendar;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Localization"});
         platform::clock().simulate(date(2026, 3, 3, 10));
         store().setInt("FirstIn", 2);
         store().setInt("Money", 100);

@@ -137,8 +137,7 @@ struct TaskCardTest : ::testing::Test {
     int nextPrize = 0, nextPot = 1, nextFilm = 0;
 
     void SetUp() override {
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "items",
-                                                  game.data / "items");
+        game.linkData({"items"});
         shell::SaveSystem::Load(); // the flags of this save, not of the test before
         game.show([this](engine::Scene& s) {
             auto& canvas = s.create("Canvas");
@@ -164,6 +163,15 @@ struct TaskCardTest : ::testing::Test {
         for (auto& p : manager().tasks) shown += p->activeSelf();
         return shown;
     }
+    /// The game's English words in the card's scene, which is returned.
+    engine::Scene& inEnglish() {
+        game.linkData({"Localization"});
+        auto& scene = *engine::world().loadedScenes().back();
+        auto& translator = scene.create("Translator");
+        translator.tag = shell::LocalizationManager::Tag;
+        translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+        return scene;
+    }
     void add(const std::string& key, int by) { store().setInt(key, store().getInt(key, 0) + by); }
     void own(int id) {
         store().setString("allIndexOfBuyedProduct",
@@ -178,28 +186,19 @@ struct TaskCardTest : ::testing::Test {
             own(items[nextMember[*kind.category]++ % items.size()]);
             return;
         }
+        // A game played, a bunch sold, a film watched: one more on its counter.
+        static const std::pair<GoalKind, const char*> counted[] = {
+            {GoalKind::Lake, "CountLakeIncIteration"},
+            {GoalKind::GrowFlowersPlayed, "CountGrowFlowersIncIteration"},
+            {GoalKind::MadeCofe, "CountMadeCofeIncIteration"},
+            {GoalKind::Coctail, "CountCoctailIncIteration"},
+            {GoalKind::CustomersFlowersWasSell, "CountCustomersFlowersWasSell"},
+            {GoalKind::FilmsWasPlayed, "CountShowFilms"},
+            {GoalKind::TryPlayMiniGameMashine, "CountTryPlayMiniGameMashine"},
+        };
+        for (const auto& [counter, key] : counted)
+            if (g.kind == counter) return add(key, 1);
         switch (g.kind) {
-        case GoalKind::Lake:
-            add("CountLakeIncIteration", 1);
-            break;
-        case GoalKind::GrowFlowersPlayed:
-            add("CountGrowFlowersIncIteration", 1);
-            break;
-        case GoalKind::MadeCofe:
-            add("CountMadeCofeIncIteration", 1);
-            break;
-        case GoalKind::Coctail:
-            add("CountCoctailIncIteration", 1);
-            break;
-        case GoalKind::CustomersFlowersWasSell:
-            add("CountCustomersFlowersWasSell", 1);
-            break;
-        case GoalKind::FilmsWasPlayed:
-            add("CountShowFilms", 1);
-            break;
-        case GoalKind::TryPlayMiniGameMashine:
-            add("CountTryPlayMiniGameMashine", 1);
-            break;
         case GoalKind::GrowFlowersWasDone:
             own(progress::potsPrizes()[nextPrize++]);
             break;
@@ -457,14 +456,7 @@ TEST_F(TaskCardTest, EachShowingEvaluatesAfreshAndKeepsTheFirstBaselines) {
 }
 
 TEST_F(TaskCardTest, TheCatchUpGiftsTellOnlyAPlayerWhoLacksThem) {
-    // The toast, in words.
-    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
-                                              game.data / "Localization");
-    auto& scene = *engine::world().loadedScenes().back();
-    auto& translator = scene.create("Translator");
-    translator.tag = shell::LocalizationManager::Tag;
-    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
-    auto& board = scenes::buildToast(scene);
+    auto& board = scenes::buildToast(inEnglish()); // the toast, in words
     PoolObject::alertTabloStatic = board;
     struct Case {
         const char* owned;
@@ -522,12 +514,7 @@ TEST_F(TaskCardTest, TheTopRewardChecksTickTheirLineOnlyForTheirOwnReward) {
 }
 
 TEST_F(TaskCardTest, TheOpenButtonReadsAsTheClosingTextOnlyAfterTheLastTask) {
-    std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization",
-                                              game.data / "Localization");
-    auto& scene = *engine::world().loadedScenes().back();
-    auto& translator = scene.create("Translator");
-    translator.tag = shell::LocalizationManager::Tag;
-    translator.add<shell::LocalizationManager>().ChangeLanguage("en_US");
+    inEnglish();
     auto& button = card.root->parent()->addChild("TasksButton");
     auto& label = button.add<engine::ui::Label>();
     label.text = "Tasks";

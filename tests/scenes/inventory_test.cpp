@@ -33,9 +33,7 @@ protected:
     scenes::Inventory inventory;
 
     void SetUp() override {
-        for (const char* folder : {"items", "art", "Items", "Localization"})
-            std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                      game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization"});
         store().setInt("FirstIn", 2);
         game.host->world().addScene("SceneHome", [](engine::Scene& s) { s.create("Home"); });
         CameraManager::index = 0;

@@ -21,9 +21,7 @@ namespace {
 
 TEST(ScenesVisitors, AShownVisitorBreathesAndBlinks) {
     shell::testing::ShellHost game;
-    for (const char* folder : {"items", "art"})
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / folder,
-                                                  game.data / folder);
+    game.linkData({"items", "art"});
     game.host->store().setString("ClothesBuyedInLocation", "201");
     game.show([](engine::Scene& s) { scenes::buildLocation(s, 1); });
     engine::Object* iggy = game.host->world().find("Ch2");
@@ -67,9 +65,7 @@ TEST(ScenesVisitors, WearingAnOutfitLandsOnAViewOfItsWearer) {
         ASSERT_EQ(trip.target, spot.location + 1) << "Ch" << spot.visitor << " is looked for elsewhere";
         for (auto size : screens) {
             shell::testing::ShellHost game;
-            for (const char* folder : {"items", "art"})
-                std::filesystem::create_directory_symlink(
-                    std::filesystem::path(FT_BUILD_DIR) / "data" / folder, game.data / folder);
+            game.linkData({"items", "art"});
             engine::screen().width = static_cast<int>(size.x);
             engine::screen().height = static_cast<int>(size.y);
             ChangeForLocationsIn::pixelWidth = size.x;

@@ -18,6 +18,7 @@
 #include "services/remote_config_manager.h"
 #include "services/server_config_manager.h"
 #include "services/verolan_register_manager.h"
+#include "support/local_server.h"
 
 #include "support/ports.h"
 
@@ -25,11 +26,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +41,7 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testing_support::unusedPort;
 
 namespace {
 
@@ -97,18 +96,15 @@ public:
                 keep(req);
                 answer(res, R"({"message":"ok"})");
             });
-        server_.bind_to_port("127.0.0.1", port);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.start(server_, port);
     }
     ~StandIn() {
+        // A held answer lets go, so that the server can stop.
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         released_.notify_all();
-        server_.stop();
-        thread_.join();
     }
 
     void release() {
@@ -143,12 +139,12 @@ public:
 
 private:
     httplib::Server server_;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
     json config_;
     std::vector<Got> got_;
+    testing_support::Serving serving_; ///< last: it stops before what the answers use goes
 };
 
 /// One installation: a headless game on a home folder that outlives it, so that it can start again,

@@ -56,8 +56,7 @@ struct ShellStartup : ::testing::Test {
     void fresh() {
         game.reset();
         game = std::make_unique<shell::testing::ShellHost>();
-        std::filesystem::create_directory_symlink(std::filesystem::path(FT_BUILD_DIR) / "data" / "art",
-                                                  game->data / "art");
+        game->linkData({"art"});
         std::filesystem::copy_file(std::filesystem::path(FT_BUILD_DIR) / "data" / "Localization" /
                                        "en_US.json",
                                    game->data / "en_US.json");

@@ -46,8 +46,7 @@ struct Talks {
 
     explicit Talks(const std::string& language = "en_US", std::pair<int, int> window = {1440, 1080},
                    const std::function<void(platform::Store&)>& before = {}) {
-        for (const char* folder : {"items", "art", "Items", "Localization"})
-            fs::create_directory_symlink(fs::path(FT_BUILD_DIR) / "data" / folder, game.data / folder);
+        game.linkData({"items", "art", "Items", "Localization"});
         game.host->resize(window.first, window.second);
         store.setString("Language", language);
         if (before) before(store);

@@ -172,3 +172,31 @@ TEST(WidgetsPanel, CloseButtonHidesThePanelUnlessTheCallerTakesOver) {
     EXPECT_TRUE(handled.root->activeInHierarchy());
     EXPECT_EQ(closed, 1);
 }
+
+TEST(WidgetsModal, BackdropAndCloseButtonShutTheWindowOnceButTheSheetKeepsIt) {
+    struct Case {
+        const char* way;
+        bool viaBackdrop;
+    } cases[] = {{"backdrop", true}, {"close button", false}};
+    for (auto c : cases) {
+        KitHost kit;
+        Modal window;
+        int closed = 0;
+        kit.show([&](engine::Object& canvas) {
+            window = modal(canvas, {.name = "Window", .size = {800, 500}, .onClosed = [&] { ++closed; }});
+        });
+        tapOn(kit, *window.sheet.content); // the middle of the sheet, over the backdrop
+        EXPECT_TRUE(window.root->activeInHierarchy()) << c.way;
+        EXPECT_EQ(closed, 0) << c.way;
+        // The backdrop's middle lies under the sheet: tap it in a corner of the screen.
+        if (c.viaBackdrop) {
+            kit.host->input().tap(engine::screen().canvasToWindow(
+                window.root->get<ui::Rect>().worldRect().min + engine::Vec2{20, 20}));
+            kit.frames(2);
+        } else {
+            tapOn(kit, window.sheet.close->object());
+        }
+        EXPECT_FALSE(window.root->activeInHierarchy()) << c.way;
+        EXPECT_EQ(closed, 1) << c.way;
+    }
+}

@@ -75,6 +75,23 @@ std::optional<Image> loadPng(const std::string& path) {
     return im;
 }
 
+/// The picture SDL_image decoded, as straight RGBA; takes `loaded` and frees it. None for none.
+std::optional<Image> fromSurface(SDL_Surface* loaded) {
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    Image im = Image::filled(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&im.pixels[static_cast<std::size_t>(y) * im.width],
+                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(im.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return im;
+}
+
 } // namespace
 
 Image Image::filled(int width, int height, std::uint32_t pixel) {
@@ -182,20 +199,7 @@ Image halfSize(const Image& src) {
 
 std::optional<Image> loadImage(const std::string& path) {
     if (auto png = loadPng(path)) return png;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Image im = Image::filled(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&im.pixels[static_cast<std::size_t>(y) * im.width],
-                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(im.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return im;
+    return fromSurface(IMG_Load(path.c_str()));
 }
 
 bool savePng(const Image& image, const std::string& path) {
@@ -213,20 +217,8 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(source, 1);
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Image im = Image::filled(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&im.pixels[static_cast<std::size_t>(y) * im.width],
-                    static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(im.width) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    if (im.empty()) return std::nullopt;
+    auto im = fromSurface(IMG_Load_RW(source, 1));
+    if (!im || im->empty()) return std::nullopt;
     return im;
 }
 

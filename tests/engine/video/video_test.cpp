@@ -2,14 +2,9 @@
 // with its colours, the end is announced, loops keep to the clock, and broken files fail cleanly.
 #include "engine/engine.h"
 #include "engine/video/video_player.h"
+#include "engine/video/video_writer.h"
 
 #include <gtest/gtest.h>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
 
 #include <filesystem>
 #include <fstream>
@@ -35,76 +30,24 @@ int channel(std::uint32_t c, int k) { return static_cast<int>((c >> (8 * k)) & 0
 struct Format {
     const char* name;
     const char* file;
-    AVCodecID codec;
-    AVPixelFormat pixels;
+    Codec codec;
     int tolerance; ///< per channel: lossless formats give back the very colours
 };
 
 const Format formats[] = {
-    {"LosslessInMatroska", "clip.mkv", AV_CODEC_ID_FFV1, AV_PIX_FMT_BGR0, 0},
-    {"Mpeg4InAvi", "clip.avi", AV_CODEC_ID_MPEG4, AV_PIX_FMT_YUV420P, 6},
+    {"LosslessInMatroska", "clip.mkv", Codec::Lossless, 0},
+    {"Mpeg4InAvi", "clip.avi", Codec::Mpeg4, 6},
 };
 
 /// Writes `frameCount` frames of flat colour; false when this build cannot encode the format.
 bool writeVideo(const fs::path& path, const Format& f) {
-    const AVCodec* encoder = avcodec_find_encoder(f.codec);
-    if (!encoder) return false;
-    AVFormatContext* out = nullptr;
-    if (avformat_alloc_output_context2(&out, nullptr, nullptr, path.c_str()) < 0) return false;
-    AVStream* stream = avformat_new_stream(out, nullptr);
-    AVCodecContext* c = avcodec_alloc_context3(encoder);
-    c->width = side;
-    c->height = side;
-    c->time_base = {1, fps};
-    c->framerate = {fps, 1};
-    c->pix_fmt = f.pixels;
-    c->gop_size = 4;
-    c->flags |= AV_CODEC_FLAG_QSCALE;
-    c->global_quality = FF_QP2LAMBDA * 2;
-    if (out->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    bool ok =
-        avcodec_open2(c, encoder, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, c) >= 0;
-    stream->time_base = c->time_base;
-    ok = ok && avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 &&
-         avformat_write_header(out, nullptr) >= 0;
-
-    AVFrame* frame = av_frame_alloc();
-    frame->format = f.pixels;
-    frame->width = side;
-    frame->height = side;
-    av_frame_get_buffer(frame, 0);
-    SwsContext* toCodec = sws_getContext(side, side, AV_PIX_FMT_RGBA, side, side, f.pixels, SWS_BILINEAR,
-                                         nullptr, nullptr, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    auto drain = [&] {
-        while (avcodec_receive_packet(c, packet) == 0) {
-            if (packet->duration == 0) packet->duration = 1;
-            av_packet_rescale_ts(packet, c->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            av_interleaved_write_frame(out, packet);
-        }
-    };
     std::vector<std::uint32_t> rgba(side * side);
-    for (int i = 0; ok && i < frameCount; ++i) {
-        std::fill(rgba.begin(), rgba.end(), colourOf(i));
-        const std::uint8_t* src[1] = {reinterpret_cast<const std::uint8_t*>(rgba.data())};
-        int stride[1] = {side * 4};
-        av_frame_make_writable(frame);
-        sws_scale(toCodec, src, stride, 0, side, frame->data, frame->linesize);
-        frame->pts = i;
-        ok = avcodec_send_frame(c, frame) >= 0;
-        drain();
-    }
-    avcodec_send_frame(c, nullptr);
-    drain();
-    if (ok) av_write_trailer(out);
-    av_packet_free(&packet);
-    sws_freeContext(toCodec);
-    av_frame_free(&frame);
-    avcodec_free_context(&c);
-    avio_closep(&out->pb);
-    avformat_free_context(out);
-    return ok;
+    return writeFilm(
+        path, {.width = side, .height = side, .fps = fps, .codec = f.codec, .keyEvery = 4, .quantiser = 2},
+        frameCount, [&](int i) {
+            std::fill(rgba.begin(), rgba.end(), colourOf(i));
+            return std::span<const std::uint32_t>(rgba);
+        });
 }
 
 struct Rig {
