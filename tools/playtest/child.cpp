@@ -20,6 +20,7 @@
 #include "engine/ui/rect.h"
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/links.h"
 #include "platform/notifications/notifications.h"
 #include "platform/service_address.h"
 #include "platform/store.h"
@@ -91,6 +92,8 @@ public:
     explicit Session(const Options& options) {
         // Offline unless a service is named: the environment does not reach a script.
         platform::setServiceBase(options.service);
+        // A page a script opens goes nowhere: a run opens no browser on the machine it runs on.
+        platform::Links::setProgram("true");
         live_ = !options.service.empty();
         engine::HostOptions h;
         h.home = options.home;
