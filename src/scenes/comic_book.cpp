@@ -102,7 +102,9 @@ std::string comicPageKey(int chapter, int page) { return fmt::format("ComicPage{
 Object& buildComicBook(engine::Scene& scene) {
     const auto& t = widgets::theme();
     auto& book = scene.create("Comic book");
-    book.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder + 10;
+    // Over the HUD and the hints, under the menus and the day's prompts: the closed book on the lawn
+    // must not reach through a panel that is open above it.
+    book.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder - 10;
     auto& manager = book.add<ComicManager>();
     auto& sound = book.add<engine::audio::AudioSource>();
     book.add<ComicBookSound>();

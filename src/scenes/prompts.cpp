@@ -3,8 +3,10 @@
 #include "engine/ui/rect.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/remote_config.h"
 #include "services/open_url.h"
 #include "services/rewiew_button.h"
+#include "services/url_manager.h"
 #include "services/vk_or_patron.h"
 #include "shell/alert_tablo.h"
 #include "shell/closer_all_colider.h"
@@ -120,7 +122,7 @@ PulsingButton pulsingButton(const PromptParts& p, const std::string& name, engin
     return {root, button, &rewiew};
 }
 
-/// The links of the follow-us prompt: each a setting of the build, shown only when it names one.
+/// The links of the follow-us prompt: each a page setting, shown only when it names a page.
 struct SocialLink {
     const char* name; ///< the button's name, which `RewiewButton` shows by language
     const char* setting;
@@ -187,7 +189,7 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     const float disc = widgets::theme().roundButtonSize;
     std::vector<const SocialLink*> shown;
     for (const auto& link : socialLinks)
-        if (!shell::linkSetting(link.setting).empty()) shown.push_back(&link);
+        if (!pageAddress(link.setting).empty()) shown.push_back(&link);
     // "vk" and "Inst" never show together, so they share a place beside the video page's.
     const bool video = !shown.empty() && std::string(shown.front()->name) == "YouTube";
     const bool other = shown.size() > (video ? 1u : 0u);
@@ -199,7 +201,7 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
         icon.preserveAspect = true;
         widgets::place(icon.object(), {0.5f, 0.5f}, {0, disc * 0.03f}, {disc * 0.56f, disc * 0.56f});
         auto& opener = b.root->add<OpenURL>();
-        opener.url = shell::linkSetting(link->setting);
+        opener.url = pageAddress(link->setting);
         opener.social = true;
         if (std::string(link->name) == "YouTube") x += disc + 40;
     }
@@ -215,8 +217,15 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
     manager.reweue = rate.root;
     // Days 4 and 5 ask only when there is a page to go to.
     if (!shown.empty()) manager.socio = follow.root;
-    if (!shell::linkSetting(VkOrPatron::pageFor(shell::LocalizationManager::StoredLanguage())).empty())
+    if (!pageAddress(VkOrPatron::pageFor(shell::LocalizationManager::StoredLanguage())).empty())
         manager.PatronSuggest = support.root;
+    // The pages the remote settings give are kept as they come, as the links panel keeps them, so
+    // that a later play day's prompt knows them before that day's fetch has answered.
+    platform::remoteConfig().fetchCompleted.add(manager, [] {
+        for (const char* setting : {"youtube", "vk", "instagram", "patreon", "boosty"})
+            URLManager::keep(setting, platform::remoteConfig().getString(setting),
+                             shell::linkSetting(setting));
+    });
     return {rate.root, follow.root, support.root};
 }
 

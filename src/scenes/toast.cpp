@@ -58,12 +58,15 @@ AlertTablo& buildToast(engine::Scene& scene) {
     widgets::place(icon.object(), {0, 0.5f}, {40, 0}, {220, 220});
     auto& target = widgets::addLabel(popup, "Target", "", t.heading);
     widgets::place(target.object(), {1, 1}, {-40, -40}, {420, 70});
+    // Like the sheet, the bar only shows: the panel the popup rests on keeps its controls.
     auto& track = widgets::addImage(popup, "Bar", "ui/slider_track");
+    track.takesTouches = false;
     widgets::place(track.object(), {1, 0}, {-40, 60}, {420, 60});
     auto& bar = track.object().add<ui::Scrollbar>();
     bar.direction = ui::Direction::LeftToRight;
     bar.interactable = false;
     auto& handle = widgets::addImage(track.object(), "Fill", "ui/slider_fill");
+    handle.takesTouches = false;
     widgets::stretch(handle.object(), 0, 0, 0, 0);
     bar.handle = &ui::Rect::of(handle.object());
     // The count rides in the fill and shows only as far as it has grown: never beside an empty bar.

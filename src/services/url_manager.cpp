@@ -7,6 +7,7 @@
 #include "platform/remote_config.h"
 #include "platform/store.h"
 #include "services/open_url.h"
+#include "shell/link_settings.h"
 
 namespace {
 const platform::Log urlLog{"URLManager"};
@@ -33,23 +34,29 @@ void URLManager::LoadKeys() {
     loaded = true;
 }
 
-void URLManager::UpdateAdress() {
+void URLManager::UpdateAdress() { keep(nameRequest, adress, defoltURL); }
+
+void URLManager::keep(const std::string& key, const std::string& fetched, const std::string& fallback) {
     auto& store = engine::host().store();
-    const std::string key = "adress" + nameRequest;
-    if (store.getString(key, defoltURL) != adress) store.setString(key, adress);
+    if (store.getString("adress" + key, fallback) != fetched) store.setString("adress" + key, fetched);
 }
 
-std::string URLManager::address() const {
+std::string URLManager::address() const { return addressOf(nameRequest, defoltURL); }
+
+std::string URLManager::addressOf(const std::string& key, const std::string& fallback) {
     auto& store = engine::host().store();
-    const std::string key = "adress" + nameRequest;
-    if (!store.has(key)) return defoltURL;
-    std::string fetched = store.getString(key);
+    if (!store.has("adress" + key)) return fallback;
+    std::string fetched = store.getString("adress" + key);
     // The remote settings are not trusted with other kinds of link.
     if (!fetched.empty() && !platform::Links::allowed(fetched, platform::Links::Kind::WebOrMail)) {
-        urlLog.warn("{}: a remote link of a kind that is not opened", nameRequest);
+        urlLog.warn("{}: a remote link of a kind that is not opened", key);
         return {};
     }
     return fetched;
+}
+
+std::string pageAddress(const std::string& setting) {
+    return URLManager::addressOf(setting, shell::linkSetting(setting));
 }
 
 void URLManager::OpenSocialURL() {

@@ -7,6 +7,10 @@
 
 #include <string>
 
+/// The address of the page `setting` of the build ("links.json"), or the one the remote settings gave
+/// it at an earlier fetch.
+std::string pageAddress(const std::string& setting);
+
 class URLManager : public engine::Component {
 public:
     std::string nameRequest; ///< the remote key; empty: the object's name
@@ -25,6 +29,13 @@ public:
     void OpenSocialURL();
     /// The address a click would open; empty when it opens nothing.
     std::string address() const;
+
+    /// The address of the page setting `key`: the one a fetch kept ("adress" + key), else `fallback`;
+    /// empty when the kept one is of a kind that is not opened.
+    static std::string addressOf(const std::string& key, const std::string& fallback);
+    /// Keeps `fetched` as the address of `key` when it differs from what is kept (or, with nothing
+    /// kept, from `fallback`).
+    static void keep(const std::string& key, const std::string& fetched, const std::string& fallback);
 
 private:
     bool listening_ = false;

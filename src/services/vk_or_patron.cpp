@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "services/open_url.h"
-#include "shell/link_settings.h"
+#include "services/url_manager.h"
 #include "shell/localization_manager.h"
 
 const char* VkOrPatron::pageFor(const std::string& language) {
@@ -14,7 +14,7 @@ const char* VkOrPatron::pageFor(const std::string& language) {
 void VkOrPatron::onEnable() {
     const std::string language = shell::LocalizationManager::StoredLanguage();
     const bool donation = std::string(pageFor(language)) == "boosty";
-    const std::string page = shell::linkSetting(pageFor(language));
+    const std::string page = pageAddress(pageFor(language));
     if (auto* o = openURL.tryGet()) o->SetUrl(page);
     if (auto* i = image.tryGet()) {
         const std::string& sprite = images[donation ? 1 : 0];

@@ -1,8 +1,8 @@
 #pragma once
 /// VkOrPatron: the support button, which leads to the studio's donation page for Russian and
 /// Belarusian players and to its membership page for everyone else, with that page's picture. The
-/// pages are settings of the build ("boosty" and "patreon" in "links.json"); the button hides itself
-/// while its page is not set.
+/// pages are settings of the build ("boosty" and "patreon" in "links.json") that the remote settings
+/// may replace; the button hides itself while its page is not set.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/detail/walk.h"
+#include "engine/ui/hit.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -309,6 +310,9 @@ TEST_F(Achievements, ThePopupsCountShowsOnlyInsideItsGrowingBar) {
     const auto& track = bar.get<ui::Rect>().worldRect();
     EXPECT_NEAR(fill.size.x / track.size.x, 0.8f, 0.01f);
     EXPECT_GT(seen.state.clip.width, 0);
+    // It only shows: a touch anywhere on it reaches what lies under it, such as a task's claim.
+    for (auto& r : ui::reachableTargets())
+        EXPECT_FALSE(r.target->isChildOf(board.object())) << r.target->path();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/remote_config.h"
 #include "platform/store.h"
 #include "scenes/home_startup.h"
+#include "services/open_url.h"
 #include "shell/closer_all_colider.h"
 #include "shell/convas_controller.h"
 #include "shell/game_manager.h"
@@ -420,6 +421,41 @@ TEST_F(ShellStartup, EachPlayDayPromptComesOnceAndClosingItGivesTheHudBack) {
             EXPECT_FALSE(prompt && prompt->activeSelf()) << i;
         }
     }
+}
+
+TEST_F(ShellStartup, PagesTheRemoteSettingsGaveOnAnEarlierDayBringThePromptsOfDays4And5) {
+    // The build names no page; the service's settings do, and a start on day 3 hears them.
+    set("FirstIn", std::int64_t{2});
+    set("check", std::int64_t{1});
+    set("ComicCount", std::int64_t{5});
+    set("Language", std::string("en_US"));
+    set("ReviewShowed", std::int64_t{1});
+    set("DiscontSuggest", std::int64_t{1});
+    {
+        std::ofstream links(game->data / "links.json");
+        links << R"({"youtube": "", "vk": "", "instagram": "", "patreon": ""})";
+    }
+    set("CountDay", std::int64_t{3});
+    loadHome();
+    platform::remoteConfig().complete({{"youtube", "https://video.example.org/fernwick"},
+                                       {"patreon", "https://members.example.org/fernwick"}});
+    for (auto [day, shownOf] :
+         {std::pair{4, &GameManager::socio}, std::pair{5, &GameManager::PatronSuggest}}) {
+        SCOPED_TRACE(day);
+        set("CountDay", std::int64_t{day});
+        set("DateTimeTomorow", std::to_string(platform::clock().nextLocalMidnight()));
+        loadHome();
+        auto* prompt = ((*home.gameManager).*shownOf).tryGet();
+        ASSERT_TRUE(prompt && prompt->activeSelf());
+        if (day == 4) {
+            auto* video = prompt->findPath("Panel/YouTube");
+            ASSERT_TRUE(video);
+            EXPECT_EQ(video->get<OpenURL>().url, "https://video.example.org/fernwick");
+            EXPECT_FALSE(prompt->findPath("Panel/Inst")) << "a page the settings do not name shows no button";
+        }
+        prompt->findPath("Panel/Close")->get<ui::Button>().click();
+    }
+    EXPECT_EQ(num("PatronSuggest"), 1);
 }
 
 // ---- the update notice -------------------------------------------------------------------------------

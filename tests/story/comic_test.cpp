@@ -1,9 +1,13 @@
 // The comic book: which chapter a day opens, turning its pages to the close, the new game's reset
-// while the first run lasts, and the picture sequence that stops at the end of its lists.
+// while the first run lasts, the closed book under an open panel, and the picture sequence that stops
+// at the end of its lists.
 #include "../shell/shell_fixture.h"
 #include "engine/app/host.h"
 #include "engine/input/touch.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit.h"
+#include "engine/ui/image.h"
 #include "platform/clock.h"
 #include "platform/store.h"
 #include "scenes/comic_book.h"
@@ -12,6 +16,7 @@
 #include "shell/stat.h"
 #include "story/animations_for_cinimatic.h"
 #include "story/comic_manager.h"
+#include "widgets/kit.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +149,32 @@ TEST(StoryComic, TheBookStartsANewGameOverUntilTheTutorialIsThrough) {
         EXPECT_EQ(b.store.getString("allIndexOfBuyedProduct"), reset ? GameManager::StarterItems : "I561");
         EXPECT_EQ(b.store.getString("indToAdder"), reset ? GameManager::StarterItems : "I561");
     }
+}
+
+TEST(StoryComic, AnOpenPanelCoversTheClosedBook) {
+    Book b;
+    Ref<Object> panel;
+    b.game.show([&](engine::Scene& s) {
+        b.hud = Ref<Object>(s.create("HUD"));
+        Stat::panels = b.hud;
+        b.book = Ref<Object>(scenes::buildComicBook(s));
+        // A day's prompt or a menu: a veil over the whole screen on the panels' canvas.
+        auto& canvas = s.create("Prompts");
+        canvas.add<engine::ui::Canvas>().order = engine::ui::Canvas::panelOrder;
+        panel = Ref<Object>(canvas.addChild("Veil"));
+        widgets::stretch(*panel, 0, 0, 0, 0);
+        panel->add<engine::ui::Image>();
+    });
+    b.book->setActive(true);
+    auto coverReached = [&] {
+        b.game.frames();
+        for (auto& r : engine::ui::reachableTargets())
+            if (r.target == &b.cover() || r.target->isChildOf(b.cover())) return true;
+        return false;
+    };
+    EXPECT_FALSE(coverReached());
+    panel->setActive(false);
+    EXPECT_TRUE(coverReached()) << "with the panel closed, the book opens from the lawn";
 }
 
 TEST(StoryComic, ThePictureSequenceStopsAtTheEndOfItsLists) {

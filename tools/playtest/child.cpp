@@ -93,6 +93,8 @@ public:
     explicit Session(const Options& options) {
         // Offline unless a service is named: the environment does not reach a script.
         platform::setServiceBase(options.service);
+        // A page a script opens goes nowhere: a run opens no browser on the machine it runs on.
+        platform::Links::setProgram("true");
         live_ = !options.service.empty();
         engine::HostOptions h;
         h.home = options.home;
