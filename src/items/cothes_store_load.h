@@ -26,8 +26,9 @@ class CothesStoreLoad : public engine::Component {
 public:
     static constexpr int slotsPerRow = 5;
     static constexpr int outfitPrice = 1000;
-    /// The background of every store card and of the worn cards of the wardrobe.
-    static constexpr engine::Color markedColor{0.9432148f, 0.9528302f, 0.4374629f, 1};
+    /// The background of every store card and of the worn cards of the wardrobe: the palette's gold
+    /// light, so that the marked cards stay in the game's colours.
+    static constexpr engine::Color markedColor{1, 0.8862745f, 0.6039216f, 1};
     /// The box a card's picture is fitted into.
     static constexpr engine::Vec2 pictureBox{280, 220};
 

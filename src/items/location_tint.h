@@ -17,7 +17,7 @@ inline std::optional<engine::Color> locationTint(int location) {
     case 1:
         return engine::Color{0.654902f, 0.8117648f, 0.8000001f, 1};
     case 2:
-        return engine::Color{0.9215687f, 0.6117647f, 0.3411765f, 1};
+        return engine::Color{1, 0.8862745f, 0.6039216f, 1}; // gold light, not a loud orange
     case 3:
         return engine::Color{0.992f, 0.733f, 0.694f, 1};
     case 4:

@@ -10,6 +10,8 @@
 #include "items/universal_product.h"
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
+
+#include "items/location_tint.h"
 #include "placement/inventory_picture.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -72,23 +74,8 @@ std::string InventarAdder::itemName(int n, ui::Label& label) {
     }
 }
 
-namespace {} // namespace
-
 engine::Color InventarAdder::locationTint(int location) {
-    switch (location) {
-    case 0:
-        return {0.7215686f, 0.7686275f, 0.5607843f, 1};
-    case 1:
-        return {0.654902f, 0.8117648f, 0.8000001f, 1};
-    case 2:
-        return {0.9215687f, 0.6117647f, 0.3411765f, 1};
-    case 3:
-        return {0.992f, 0.733f, 0.694f, 1};
-    case 4:
-        return {0.732379f, 0.5962086f, 0.9339623f, 1};
-    default:
-        return engine::colors::white;
-    }
+    return items::locationTint(location).value_or(engine::colors::white);
 }
 
 bool InventarAdder::withoutCaption(int id) {

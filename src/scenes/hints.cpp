@@ -35,7 +35,8 @@ constexpr Vec2 slideSize{980, 700};
 constexpr float slidePicture = 330;
 
 /// Shows a location's hint bubble only while what it speaks of is on the screen: dragging the view
-/// away fades the bubble out, and bringing it back fades it in again. A faded bubble takes no touch.
+/// away fades the bubble out, and bringing it back fades it in again. A faded bubble takes no touch,
+/// and its message's time waits for it.
 class HintWhileInView : public engine::Component {
 public:
     static constexpr float fadeSeconds = 0.2f;
@@ -48,6 +49,12 @@ public:
         const float step = engine::time().deltaTime / fadeSeconds;
         group.alpha = std::clamp(group.alpha + (inView() ? step : -step), 0.0f, 1.0f);
         group.interactable = group.blocksTouches = group.alpha > 0.5f;
+        if (auto* hint = object().find<ExclamationMessage>()) {
+            if (group.alpha <= 0)
+                hint->Pause();
+            else
+                hint->Resume();
+        }
     }
 
 private:

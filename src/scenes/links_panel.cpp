@@ -30,7 +30,7 @@ using shell::translate;
 namespace ui = engine::ui;
 
 constexpr engine::Vec2 sheetSize{1000, 880};
-constexpr engine::Vec2 cardSize{760, 600};
+constexpr engine::Vec2 cardSize{760, 500}; // open in the middle, clear of the names' heading
 constexpr float namesHeight = 330;
 constexpr float supportWidth = 340;
 /// A pill's first text, wider than any: the label then takes all the room beside its icon, for

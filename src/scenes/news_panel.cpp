@@ -4,7 +4,8 @@
 //     Sheet              opens and closes
 //       Backdrop, Paper (title, close), Page (the scroll view; its content holds "Permanent", the
 //       page's root), Waiting (the loading animation), Offline (the no-connection notice),
-//       Fresh (`Controller`: the up-to-date stamp), Hint (`cells`: the scroll hint), FreeCoins.
+//       Fresh (`Controller`: the up-to-date stamp), Hint (`cells`: the scroll hint), FreeCoins;
+//       Nothing, over the page, says that no copy is kept while the notice stands over an empty page.
 //
 // The page's root, the free coins and their count lie outside `Controller` and `cells`, so a page
 // built from the device's copy is readable and the coins are reachable with no connection at all.
@@ -42,6 +43,21 @@ ui::Label& text(Object& parent, const char* name, const char* key, const engine:
     label.object().add<shell::LocalizedText>(key);
     return label;
 }
+
+/// Shows its object while the notice of no connection stands over an empty page: with no copy of the
+/// page on the device there is nothing to read, and the sheet says so.
+class NothingKept : public engine::Component {
+public:
+    Ref<Object> notice, page, words;
+    void lateUpdate() override {
+        auto* n = notice.tryGet();
+        auto* p = page.tryGet();
+        auto* w = words.tryGet();
+        if (!n || !p || !w) return;
+        const bool show = n->activeSelf() && p->childCount() == 0;
+        if (w->activeSelf() != show) w->setActive(show);
+    }
+};
 
 } // namespace
 
@@ -98,6 +114,15 @@ NewsPanel buildNewsPanel(Object& canvas, Ref<Object> hud) {
     auto& offlineText = text(offline, "Text", "NewsOffline", t.caption);
     widgets::stretch(offlineText.object(), 30, 0, 30, 0);
     widgets::fitWithin(offlineText);
+
+    auto& nothing = text(body, "Nothing", "NewsNothingKept", t.body);
+    widgets::place(nothing.object(), {0.5f, 0.5f}, {0, 0}, {pageWidth - 2 * t.padding, 200});
+    widgets::fitWithin(nothing);
+    nothing.object().setActive(false);
+    auto& nothingKept = paper.root->add<NothingKept>();
+    nothingKept.notice = offline;
+    nothingKept.page = page;
+    nothingKept.words = nothing.object();
 
     // The stamp of a page that is up to date.
     auto& fresh = paper.root->addChild("Fresh");

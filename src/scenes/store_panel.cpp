@@ -578,7 +578,7 @@ StorePanel buildStorePanel(Object& canvas, Adder& adder, StorePanelLoad& owned, 
                                                   Loader::indexInventOrStore = i + 1;
                                                   if (auto* o = ownedRef.tryGet()) o->Reload();
                                               },
-                                          .minTabWidth = 180});
+                                          .minTabWidth = 150});
     tabBar.root->setActive(false);
     out.tabs = tabBar.root;
     const char* tabNames[] = {"Home", "Cafe", "Gard", "Store", "Clothes", "Chill"};

@@ -39,7 +39,8 @@ constexpr float portrait = 340; ///< a speaker's portrait, square, standing on t
 constexpr float lean = 30;
 constexpr float bubbleHeight = 300; ///< a speaker's bubble
 constexpr float nameHeight = 56;
-constexpr float padX = 48, padTop = 30, padBottom = 40;
+constexpr float padX = 48, padTop = 30, padBottom = 24;
+constexpr float markInset = 28; ///< from a bubble's right end to its round mark
 constexpr float remarkPortrait = 200;
 constexpr float remarkWidth = 960;
 constexpr float remarkHeight = 230;
@@ -111,7 +112,9 @@ Object& speakerBubble(Object& parent, float left, float right, engine::Color nam
     line.vertical = engine::text::VAlign::Top;
     line.style.lineSpacing = 1.08f;
     line.takesTouches = false;
-    widgets::stretch(line.object(), padX, padBottom, padX, padTop + nameHeight + 6);
+    // Its right end stays clear of the round mark on the bubble's lower right corner.
+    widgets::stretch(line.object(), padX, padBottom, markInset + t.roundButtonSize + t.gap,
+                     padTop + nameHeight + 6);
     return bubble;
 }
 
@@ -139,7 +142,7 @@ Object& screenControl(Object& parent, const char* name, const char* icon, std::f
     mark.face->takesTouches = false;
     mark.icon->takesTouches = false;
     // On the bubbles' lower right corner, clear of the last line.
-    widgets::place(*mark.root, {1, 0}, {-(portrait - lean + 28), edge + 24},
+    widgets::place(*mark.root, {1, 0}, {-(portrait - lean + markInset), edge + 24},
                    {widgets::theme().roundButtonSize, widgets::theme().roundButtonSize});
     o.setActive(false);
     return o;

@@ -75,8 +75,12 @@ void Loader::LoadSceneAsync(const std::string& sceneName) { run(loadWhenReady(sc
 engine::Routine Loader::loadWhenReady(std::string scene) {
     auto load = engine::scenes().loadAsync(scene);
     load->allowActivation = false;
+    // The progress is logged when its whole percentage changes, not every frame.
+    int logged = -1;
     while (!load->done()) {
-        logger.info("loading {}: {}%", scene, static_cast<int>(std::lround(load->progress * 100)));
+        const int percent = static_cast<int>(std::lround(load->progress * 100));
+        if (percent != logged) logger.info("loading {}: {}%", scene, percent);
+        logged = percent;
         // At 0.9 the scene is ready and waits only for leave to come in.
         if (load->progress >= 0.9f) load->allowActivation = true;
         co_await engine::nextFrame();

@@ -15,6 +15,7 @@ void ExclamationMessage::awake() {
     }
     bool seen = store.getInt(seenKey(nameActions), 0) == 1;
     if (object().childCount() > 0) object().child(0).setActive(!seen);
+    over_ = seen;
     if (seen) return;
     run(0);
 }
@@ -26,6 +27,7 @@ void ExclamationMessage::run(float firstAdvance) {
 
 void ExclamationMessage::Next() {
     cancelInvokes();
+    paused_ = false;
     countTimer = 0;
     // The tap shows the next message itself: the repeating advance waits a whole message, and the
     // ring starts again from full.
@@ -40,6 +42,7 @@ void ExclamationMessage::Close() {
         store.setInt(seenKey(nameActions), 1);
         if (object().childCount() > 0) object().child(0).setActive(false);
         cancelInvokes();
+        over_ = true;
         return;
     }
     // A key the texts lack fails here, before the count moves: the next advance tries it again.
@@ -56,4 +59,16 @@ void ExclamationMessage::TimerSpin() {
     countTimer += ringTick;
     if (auto* ring = timer.tryGet(); ring && timeToClose > 0)
         ring->fillAmount = std::max(0.0f, (static_cast<float>(timeToClose) - countTimer) / timeToClose);
+}
+
+void ExclamationMessage::Pause() {
+    if (paused_ || over_) return;
+    paused_ = true;
+    cancelInvokes();
+}
+
+void ExclamationMessage::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (!over_) run(std::max(0.0f, static_cast<float>(timeToClose) - countTimer));
 }

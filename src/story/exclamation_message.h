@@ -2,7 +2,8 @@
 /// ExclamationMessage: a hint bubble beside a feature for the first days of play. It shows its
 /// messages one after another, each for `timeToClose` seconds or until the bubble is tapped, with a
 /// ring that empties as the time runs. Once the last message has been shown it is gone for good, and
-/// from the third play day on it never shows. Its object's child 0 is the bubble.
+/// from the third play day on it never shows. While its bubble is faded out, its time stands still.
+/// Its object's child 0 is the bubble.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -39,7 +40,14 @@ public:
     void Close();
     /// One tick of the ring.
     void TimerSpin();
+    /// Holds the series while the bubble is faded out: its message's time and ring stand still.
+    void Pause();
+    /// Goes on from where `Pause` held it, with the time the message had left.
+    void Resume();
 
 private:
     void run(float firstAdvance);
+
+    bool paused_ = false;
+    bool over_ = false; ///< the series was seen: nothing to go on with
 };

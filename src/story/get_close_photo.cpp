@@ -54,6 +54,7 @@ void GetClosePhoto::awake() {
     sprite = cardImage().sprite();
     // A zoom-in cut short by leaving the album must not keep every card of the next visit shut.
     close = true;
+    zoomedIn = false;
 }
 
 void GetClosePhoto::start() {
@@ -97,14 +98,24 @@ void GetClosePhoto::SetColorBack() {
     get<engine::ui::Button>().setEnabled(true);
 }
 
+void GetClosePhoto::followWindow() {
+    if (auto* card = image.tryGet()) StartPosition = card->object().position();
+    PatentPosition = {static_cast<float>(static_cast<int>(engine::screen().canvasWidth()) / 2),
+                      static_cast<float>(static_cast<int>(engine::Screen::canvasHeight) / 2), 0};
+}
+
+void GetClosePhoto::lateUpdate() {
+    if (!zoomedIn || image.tryGet() != &cardImage()) return;
+    followWindow();
+    imageMain->object().setPosition(PatentPosition);
+}
+
 void GetClosePhoto::ClosePhoto() {
     if (!close) return;
     close = false;
     auto& card = cardImage();
     image = engine::Ref<engine::ui::Image>(card);
-    StartPosition = object().position();
-    PatentPosition = {static_cast<float>(static_cast<int>(engine::screen().canvasWidth()) / 2),
-                      static_cast<float>(static_cast<int>(engine::Screen::canvasHeight) / 2), 0};
+    followWindow();
 
     auto& zoom = *imageMain;
     auto& photo = photoOf(zoom);
@@ -128,8 +139,10 @@ engine::Routine GetClosePhoto::MoveCourotin() {
         if (t >= 1) {
             imageMainBack->takesTouches = true;
             close = true;
+            zoomedIn = true;
             co_return;
         }
+        followWindow();
         const float e = eased(t);
         auto backdrop = backdropTone;
         backdrop.a = backdropAlpha * e;
@@ -146,7 +159,9 @@ engine::Routine GetClosePhoto::MoveCourotin() {
 void GetClosePhoto::ClosePhotoBack() { run(MoveCourotinBack()); }
 
 engine::Routine GetClosePhoto::MoveCourotinBack() {
+    zoomedIn = false;
     for (float t = 0;;) {
+        followWindow();
         const float e = eased(t);
         auto backdrop = backdropTone;
         backdrop.a = backdropAlpha - backdropAlpha * e;

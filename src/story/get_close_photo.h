@@ -36,6 +36,7 @@ public:
     inline static engine::Ref<engine::ui::Image> image; ///< the zoomed card, hidden while zoomed
     inline static bool cch = false;                     ///< `check` of the zoomed card
     inline static bool close = true;                    ///< false while a zoom-in runs
+    inline static bool zoomedIn = false;                ///< a photo stands zoomed in the middle
 
     /// The ItemNumber of the advent calendar's prize.
     static constexpr int adventPrize = 1276;
@@ -49,6 +50,8 @@ public:
 
     void awake() override;
     void start() override;
+    /// The zoomed photo stays in the middle of a resized window.
+    void lateUpdate() override;
 
     /// The locked look: a dark blank, untouchable, with the card's hint.
     void SetColor();
@@ -60,6 +63,8 @@ public:
     void ClosePhotoBack();
 
 private:
+    /// The zoom's ends as the window stands now: the zoomed card's place and the screen's middle.
+    static void followWindow();
     engine::Routine MoveCourotin();
     engine::Routine MoveCourotinBack();
     engine::ui::Image& cardImage() const;

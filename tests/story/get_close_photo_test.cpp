@@ -2,6 +2,7 @@
 // guard, also after the album was left in the middle of a zoom.
 #include "../shell/shell_fixture.h"
 #include "engine/app/host.h"
+#include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -148,6 +150,23 @@ TEST(StoryGetClosePhoto, OneZoomAtATimeAndLeavingMidZoomShutsNothing) {
     EXPECT_TRUE(GetClosePhoto::close);
     album.photo().ClosePhoto();
     EXPECT_TRUE(album.photo().imageMain->object().activeSelf());
+}
+
+TEST(StoryGetClosePhoto, AZoomedPhotoStaysInTheMiddleOfAResizedWindow) {
+    Album album;
+    album.game.host->resize(1600, 800);
+    album.show("Home", [](GetClosePhoto& p) { p.check = true; });
+    auto& zoom = album.photo().imageMain->object();
+    auto middleX = [] { return std::floor(engine::screen().canvasWidth() / 2); };
+
+    album.photo().ClosePhoto();
+    album.game.frames(5);
+    album.game.host->resize(1024, 768); // narrower: the middle moves left
+    album.game.frames(30);
+    EXPECT_FLOAT_EQ(zoom.position().x, middleX()) << "zoomed in after a resize mid-zoom";
+    album.game.host->resize(2100, 900);
+    album.game.frames(1);
+    EXPECT_FLOAT_EQ(zoom.position().x, middleX()) << "standing zoomed";
 }
 
 } // namespace

@@ -118,6 +118,21 @@ TEST_F(Hints, ATapShowsTheNextMessageOnceAndTheOneAfterItAFullTimeLater) {
     EXPECT_FALSE(bubble->activeSelf());
 }
 
+TEST_F(Hints, WhileTheBubbleIsFadedOutItsTimeStandsStill) {
+    open();
+    run(1);
+    hint->Pause();
+    const float held = ring->fillAmount;
+    run(5);
+    EXPECT_EQ(text->text, "first");
+    EXPECT_FLOAT_EQ(ring->fillAmount, held);
+    hint->Resume();
+    run(0.8f);
+    EXPECT_EQ(text->text, "first") << "the second it had left is not over yet";
+    run(0.3f);
+    EXPECT_EQ(text->text, "second");
+}
+
 TEST_F(Hints, ABubbleThatHasNothingToSayMarksItselfSeenAtOnce) {
     struct Case {
         const char* name;

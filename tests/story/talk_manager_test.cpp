@@ -127,6 +127,14 @@ bool fits(ui::Label& label) {
     return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
 }
 
+/// Whether the line's box reaches under the round mark of the control `control`.
+bool underTheMark(ui::Label& label, engine::Object& control) {
+    auto* mark = control.findPath("Stage/Mark");
+    if (!mark) return false;
+    auto a = ui::Rect::of(label.object()).worldRect(), b = ui::Rect::of(*mark).worldRect();
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
 struct Screen {
     const char* name;
     std::pair<int, int> size;
@@ -156,6 +164,8 @@ TEST(StoryTalks, EveryChapterReadsToItsEndInItsBubblesAndGivesItsAwardOnce) {
                         auto& shown = said[0] == '0' ? talks.heroineLine() : talks.visitorLine();
                         EXPECT_EQ(shown.text, said.substr(1)) << where << " line " << line;
                         EXPECT_TRUE(fits(shown)) << where << " line " << line << " is clipped";
+                        EXPECT_FALSE(underTheMark(shown, *talks.manager->nextButton))
+                            << where << " line " << line << " runs under the next line's mark";
                         EXPECT_TRUE(talks.part(said[0] == '0' ? 1 : 0).activeSelf())
                             << where << " line " << line;
                         talks.manager->step();

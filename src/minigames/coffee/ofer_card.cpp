@@ -9,6 +9,8 @@
 #include "minigames/coffee/cup_logic.h"
 #include "platform/store.h"
 #include "shell/closer_all_colider.h"
+#include "shell/localized_text.h"
+#include "shell/pool_object.h"
 #include "story/check_firs_tutor.h"
 
 #include <algorithm>
@@ -30,6 +32,19 @@ void setInteractable(const engine::Ref<engine::Object>& holder, bool on) {
     if (auto* b = holder->findInChildren<engine::ui::Button>(true)) b->interactable = on;
 }
 
+/// The drink's name in the player's language ("CoffeeOrder" + the name without its blanks), or the
+/// name itself where the texts have none.
+std::string orderName(std::string_view name) {
+    std::string key = "CoffeeOrder";
+    for (char c : name)
+        if (c != ' ') key += c;
+    try {
+        if (std::string shown = PoolObject::localizedText.Text(key); !shown.empty()) return shown;
+    } catch (const std::exception&) {
+    }
+    return std::string(name);
+}
+
 } // namespace
 
 int OferCard::GetRandomIndex() {
@@ -48,8 +63,7 @@ void OferCard::CreateNewList() {
     int index = GetRandomIndex();
     list = coffee::recipes[static_cast<std::size_t>(index)].layers;
     lastOrder = index;
-    if (auto* t = textS.tryGet())
-        t->text = std::string(coffee::recipes[static_cast<std::size_t>(index)].name);
+    if (auto* t = textS.tryGet()) t->text = orderName(coffee::recipes[static_cast<std::size_t>(index)].name);
 }
 
 void OferCard::NewIngridList() {

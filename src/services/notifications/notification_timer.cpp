@@ -131,7 +131,10 @@ void TimeMinuteSlider::onEnable() {
 void TimeMinuteSlider::OnMinuteChanged(float v) {
     int m = whole(v);
     if (auto* t = notificationTimer.tryGet()) t->SetMinutes(fmt::format("{:02}", m), m);
-    if (auto* l = minuteText.tryGet()) l->text = fmt::format("{:02} min", m);
+    if (auto* l = minuteText.tryGet()) {
+        std::string unit = translated("NotificationMinuteUnit");
+        l->text = fmt::format("{:02} {}", m, unit.empty() ? "min" : unit);
+    }
 }
 
 // ---- the visibility rule ----------------------------------------------------------------------------
