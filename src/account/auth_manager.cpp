@@ -392,12 +392,12 @@ engine::Routine AuthManager::Upload(bool afterRestore) {
     co_await engine::until(finished);
     if (write->outcome != platform::DocumentCall::Outcome::written) {
         if (afterRestore)
-            authLog.warn("uploading the document failed: {}", write->message);
+            authLog.warn("Произошла ошибка при загрузке документа: {}", write->message);
         else
             authLog.warn("the cloud copy was not written: {}", write->message);
         co_return;
     }
-    authLog.info("document uploaded");
+    authLog.info("Документ успешно загружен.");
     store().setString("CloudSaveInterval", std::to_string(now() + platform::ticks::perDay));
     store().setInt("NeedToBeSaved", 0);
     cancelInvoke(&AuthManager::Check);

@@ -11,11 +11,11 @@ const platform::Log gameServiceLog{"GameCenterManager"};
 void askWithPlayerLine() {
     platform::GameService::signIn([](bool ok) {
         if (!ok) {
-            gameServiceLog.error("signing in to the game service failed");
+            gameServiceLog.error("Ошибка входа в игровой сервис");
             return;
         }
-        gameServiceLog.info("signed in to the game service");
-        gameServiceLog.info("player: {}", platform::GameService::playerName());
+        gameServiceLog.info("Вход в игровой сервис выполнен");
+        gameServiceLog.info("Игрок: {}", platform::GameService::playerName());
     });
 }
 

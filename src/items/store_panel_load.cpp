@@ -57,7 +57,7 @@ void StorePanelLoad::start() {
         if (o.child(0).childCount() > 2) o.child(0).child(2).setActive(false);
     }
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-    logger.info("store cards refreshed in {} ms", ms.count());
+    logger.info("Время выполнения метода: {} мс", ms.count());
 }
 
 void StorePanelLoad::restylePage(engine::Object& page, int tab, const std::string& idText) {

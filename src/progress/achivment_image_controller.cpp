@@ -63,7 +63,7 @@ void AchivmentImageController::CheckAndUnlockAchievement(std::int64_t& lastSeen,
     std::int64_t value = counterOf(counter);
     if (lastSeen >= value) return;
     double share = threshold != 0 ? static_cast<double>(value) / threshold : 0;
-    logger.debug("achievement progress: {} - {} / {} = {}", name, lastSeen, threshold, share);
+    logger.debug("новое значение для достижения: {} - {} / {} = {}", name, lastSeen, threshold, share);
     lastSeen = value;
     if (value > threshold || store().getInt("FirstIn", 0) <= 1 || share < 0.75) return;
     auto* board = PoolObject::alertTabloStatic.tryGet();

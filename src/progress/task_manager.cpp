@@ -161,7 +161,7 @@ void TaskManager::checkOwned(int line, std::string_view item) {
 
 std::vector<int> TaskManager::GenerateUniqueRandomNumbers(int min, int max, int count) {
     if (static_cast<long long>(max) - min + 1 < count) {
-        taskLog.error("the range is too small for that many distinct numbers");
+        taskLog.error("Диапазон слишком мал для генерации уникальных чисел!");
         return {};
     }
     const int span = static_cast<int>(std::min<long long>(static_cast<long long>(max) - min + 1, INT_MAX));

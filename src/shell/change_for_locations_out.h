@@ -12,7 +12,7 @@
 class ChangeForLocationsOut : public engine::Component {
 public:
     /// The café's root, whose stretch is held at `cafeMaxWidth`.
-    static constexpr const char* cafeRootName = "Cafe";
+    static constexpr const char* cafeRootName = "Сцена Кофе";
     static constexpr float cafeMaxWidth = 1.22f;
     /// Width-to-height ratios of the nearly square layout, both ends included.
     static constexpr float squareFrom = 0.9f;

@@ -74,7 +74,7 @@ bool ScreenshotCapture::takePhoto() {
     }
     // The gallery keeps its own copy; a refusal there leaves the photo in the game's folder.
     platform::Gallery::savePng(*bytes, name);
-    logger.debug("screenshot saved: {}", path.string());
+    logger.debug("📸 Скриншот сохранён: {}", path.string());
     return true;
 }
 

@@ -118,7 +118,7 @@ TEST(ShellScreenFitting, StretchesByTheScreensShape) {
         float x, y, viewScaleY;
     };
     for (Case c : {Case{1600, 800, "Home", false, 1.0044f, 1, 1},
-                   {2600, 1000, "Cafe", false, 1.22f, 1, 1},
+                   {2600, 1000, "Сцена Кофе", false, 1.22f, 1, 1},
                    {2600, 1000, "Home", false, 1.30572f, 1, 1},
                    {1024, 768, "Home", false, 0.6696f, 1, 0.5f},
                    {1024, 768, "Game", true, 0.6696f, 0.6696f, 1},
