@@ -35,6 +35,7 @@ void InventoryPicture::take() {
     if (picture == taken_) return;
     taken_ = picture;
     shown_ = false;
+    waited_ = 0;
     if (auto* image = find<engine::ui::Image>()) {
         image->setSprite(engine::render::assets().sprite(picture));
         // The plain well until it is read, rather than an empty frame or the card's last picture.
@@ -77,8 +78,10 @@ void InventoryPicture::lateUpdate() {
     if (!image) return;
     if (auto sprite = image->sprite(); sprite && sprite->texture) {
         const int level = levelDrawn(*image, *sprite);
-        if (!sprite->texture->hasLevel(level) && !quietList().showAtOnce(engine::time().frameCount)) {
-            engine::render::assets().readAhead(sprite->texture, level);
+        if (!sprite->texture->hasLevel(level) && waited_ < longestWait &&
+            !quietList().showAtOnce(engine::time().frameCount)) {
+            engine::render::assets().readAhead(sprite->texture, level, true);
+            ++waited_;
             return;
         }
     }

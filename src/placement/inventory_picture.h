@@ -3,7 +3,8 @@
 /// hundreds of cards, and its rows outside the view stay hidden, so only the pictures of the rows near
 /// the view are read, as they scroll in. Their files are read on a worker thread, ahead of the rows
 /// coming into view, so that a frame never waits for one; a card whose picture is still being read
-/// shows its plain well. A list that has just been opened or filled shows every picture at once.
+/// shows its plain well, for a few frames at most. A list that has just been opened or filled shows
+/// every picture at once.
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -39,6 +40,8 @@ class InventoryPicture : public engine::Component {
 public:
     /// Frames without a picture waiting after which the list counts as still again.
     static constexpr int quietFrames = 10;
+    /// Frames a shown card waits for its picture from the worker; then it is decoded as it is drawn.
+    static constexpr int longestWait = 6;
 
     std::string picture; ///< the picture's name, "home/100"; shown at the end of a frame it is shown in
 
@@ -54,6 +57,7 @@ private:
 
     std::string taken_;  ///< the picture on the image
     bool shown_ = false; ///< whether it shows
+    int waited_ = 0;     ///< frames its card has shown without it
     /// The texture and size level last read ahead, so that a card waiting near the view asks once.
     const engine::render::Texture* readFor_ = nullptr;
     int readLevel_ = -1;

@@ -43,9 +43,9 @@ constexpr float knobRoom = 36;
 /// The picture frame in the units of the interface image table, and where it is drawn on a card.
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
-/// How far beyond the visible list the rows have their pictures read ahead, so that scrolling shows
-/// no gap; a row shows its cards once it reaches the visible list.
-constexpr float bandMargin = 250;
+/// How far beyond the visible list the rows have their pictures read ahead (about two rows), so that
+/// scrolling shows no gap; a row shows its cards once it reaches the visible list.
+constexpr float bandMargin = 700;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {

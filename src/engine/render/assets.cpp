@@ -71,11 +71,11 @@ Assets::~Assets() {
     if (currentAssets == this) currentAssets = previous_;
 }
 
-bool Assets::readAhead(const TexturePtr& texture, int level) {
+bool Assets::readAhead(const TexturePtr& texture, int level, bool urgent) {
     auto device = std::dynamic_pointer_cast<backend::DeviceTexture>(texture);
     if (!device || device->hasLevel(level)) return true;
     if (!worker_) worker_ = std::make_unique<backend::DecodeWorker>();
-    return worker_->request(device, level);
+    return worker_->request(device, level, urgent);
 }
 
 void Assets::beforeUpdate() {

@@ -43,9 +43,10 @@ public:
     int loadedCount();
 
     /// Asks for the pixels of `texture` at size level `level` to be read on a worker thread, ahead
-    /// of its drawing; they arrive at the start of a later frame. True when they are in memory, on
-    /// their way or asked for now; false when the worker has enough to read (ask again later).
-    bool readAhead(const TexturePtr& texture, int level);
+    /// of its drawing; they arrive at the start of a later frame. An `urgent` ask, for a picture
+    /// waited for on the screen, is read before the others. True when they are in memory, on their
+    /// way or asked for now; false when the worker has enough to read (ask again later).
+    bool readAhead(const TexturePtr& texture, int level, bool urgent = false);
     /// Hands the pixels read ahead to their pictures.
     void beforeUpdate() override;
 

@@ -22,17 +22,33 @@ DecodeWorker::~DecodeWorker() {
     thread_.join();
 }
 
-bool DecodeWorker::request(const std::shared_ptr<DeviceTexture>& texture, int level) {
+bool DecodeWorker::request(const std::shared_ptr<DeviceTexture>& texture, int level, bool urgent) {
     if (!texture) return true;
     level = std::clamp(level, 0, texture->levels - 1);
     if (texture->hasLevel(level) || texture->source().empty()) return true;
     const std::pair<const Texture*, int> key{texture.get(), level};
-    if (std::find(asked_.begin(), asked_.end(), key) != asked_.end()) return true;
+    if (std::find(asked_.begin(), asked_.end(), key) != asked_.end()) {
+        if (urgent) {
+            std::lock_guard lock(mutex_);
+            auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [&](const Job& j) { return j.key == key.first && j.level == level; });
+            if (it != waiting_.end() && it != waiting_.begin()) {
+                Job job = std::move(*it);
+                waiting_.erase(it);
+                waiting_.push_front(std::move(job));
+            }
+        }
+        return true;
+    }
     if (asked_.size() >= capacity_) return false;
     asked_.push_back(key);
     {
         std::lock_guard lock(mutex_);
-        waiting_.push_back({texture, texture.get(), level, texture->source(), {}});
+        Job job{texture, texture.get(), level, texture->source(), {}};
+        if (urgent)
+            waiting_.push_front(std::move(job));
+        else
+            waiting_.push_back(std::move(job));
     }
     wake_.notify_one();
     return true;

@@ -29,9 +29,10 @@ public:
     DecodeWorker(const DecodeWorker&) = delete;
     DecodeWorker& operator=(const DecodeWorker&) = delete;
 
-    /// Asks for level `level` of `texture` to be read. True when it is in memory, asked for already
-    /// or asked for now; false when enough is asked for (ask again in a later frame).
-    bool request(const std::shared_ptr<DeviceTexture>& texture, int level);
+    /// Asks for level `level` of `texture` to be read; an `urgent` ask goes before all that wait. True
+    /// when it is in memory, asked for already or asked for now; false when enough is asked for (ask
+    /// again in a later frame).
+    bool request(const std::shared_ptr<DeviceTexture>& texture, int level, bool urgent = false);
     /// Gives the levels read since the last call to their textures, where those are still held;
     /// returns how many were given. On the main thread only.
     int deliver();
