@@ -35,7 +35,7 @@ void InventoryPicture::take() {
     if (picture == taken_) return;
     taken_ = picture;
     shown_ = false;
-    waited_ = 0;
+    waitingSince_.reset();
     if (auto* image = find<engine::ui::Image>()) {
         image->setSprite(engine::render::assets().sprite(picture));
         // The plain well until it is read, rather than an empty frame or the card's last picture.
@@ -78,11 +78,13 @@ void InventoryPicture::lateUpdate() {
     if (!image) return;
     if (auto sprite = image->sprite(); sprite && sprite->texture) {
         const int level = levelDrawn(*image, *sprite);
-        if (!sprite->texture->hasLevel(level) && waited_ < longestWait &&
-            !quietList().showAtOnce(engine::time().frameCount)) {
-            engine::render::assets().readAhead(sprite->texture, level, true);
-            ++waited_;
-            return;
+        if (!sprite->texture->hasLevel(level)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!waitingSince_) waitingSince_ = now;
+            if (now - *waitingSince_ < longestWait && !quietList().showAtOnce(engine::time().frameCount)) {
+                engine::render::assets().readAhead(sprite->texture, level, true);
+                return;
+            }
         }
     }
     shown_ = true;

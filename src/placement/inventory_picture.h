@@ -9,7 +9,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -40,8 +42,9 @@ class InventoryPicture : public engine::Component {
 public:
     /// Frames without a picture waiting after which the list counts as still again.
     static constexpr int quietFrames = 10;
-    /// Frames a shown card waits for its picture from the worker; then it is decoded as it is drawn.
-    static constexpr int longestWait = 6;
+    /// How long a shown card waits for its picture from the worker, however fast or slow the frames
+    /// come; then it is decoded as it is drawn.
+    static constexpr std::chrono::milliseconds longestWait{150};
 
     std::string picture; ///< the picture's name, "home/100"; shown at the end of a frame it is shown in
 
@@ -57,7 +60,8 @@ private:
 
     std::string taken_;  ///< the picture on the image
     bool shown_ = false; ///< whether it shows
-    int waited_ = 0;     ///< frames its card has shown without it
+    /// Since when its card has shown without it; none while it has not waited.
+    std::optional<std::chrono::steady_clock::time_point> waitingSince_;
     /// The texture and size level last read ahead, so that a card waiting near the view asks once.
     const engine::render::Texture* readFor_ = nullptr;
     int readLevel_ = -1;
