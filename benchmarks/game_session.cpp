@@ -4,6 +4,7 @@
 #include "game.h"
 #include "items/item_tables.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/store.h"
 #include "shell/game_manager.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
@@ -58,6 +59,11 @@ GameSession& GameSession::shared() {
 }
 
 GameSession::GameSession() {
+    // Without the game's data beside the program (a copy run from elsewhere) the item tables are
+    // empty, everything owned is nothing, and every figure would time an empty inventory.
+    if (everyItem().empty())
+        throw std::runtime_error("no item tables in " + platform::Files::dataFolder().string() +
+                                 ": the benchmarks need the game's data beside them");
     char folder[] = "/tmp/ft-bench-XXXXXX";
     if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder for the benchmark's save");
     home_ = folder;

@@ -1,72 +1,94 @@
 #include "placement/inventory_picture.h"
 
 #include "engine/render/assets.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "items/universal_product.h"
-#include "placement/unload_images_inventar.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace placement {
 
-void DecodeQueue::turn(std::uint64_t frame) {
-    if (frame == frame_) return;
-    // Asks left over from an earlier frame than the last are stale: their cards asked no more.
-    granted_.clear();
-    if (frame == frame_ + 1 && !asks_.empty()) {
-        const auto n = std::min(asks_.size(), static_cast<std::size_t>(std::max(perFrame_, 0)));
-        std::partial_sort(asks_.begin(), asks_.begin() + static_cast<std::ptrdiff_t>(n), asks_.end(),
-                          [](const Ask& a, const Ask& b) { return a.distance < b.distance; });
-        for (std::size_t i = 0; i < n; ++i) granted_.push_back(asks_[i].who);
+bool QuietList::showAtOnce(std::uint64_t frame) {
+    if (frame != frame_) {
+        atOnce_ = lastWait_ == 0 || frame - lastWait_ > static_cast<std::uint64_t>(quietFrames_);
+        frame_ = frame;
     }
-    asks_.clear();
-    burst_ = lastAsk_ == 0 || frame - lastAsk_ > static_cast<std::uint64_t>(quietFrames_);
-    frame_ = frame;
-}
-
-bool DecodeQueue::ask(const void* who, float distance, std::uint64_t frame) {
-    turn(frame);
-    lastAsk_ = frame;
-    if (burst_) return true;
-    if (auto it = std::find(granted_.begin(), granted_.end(), who); it != granted_.end()) {
-        granted_.erase(it);
-        return true;
-    }
-    asks_.push_back({who, distance});
-    return false;
+    lastWait_ = frame;
+    return atOnce_;
 }
 
 namespace {
 
-DecodeQueue& queue() {
-    static DecodeQueue q(InventoryPicture::perFrame, InventoryPicture::quietFrames);
+QuietList& quietList() {
+    static QuietList q(InventoryPicture::quietFrames);
     return q;
 }
 
 } // namespace
 
-void InventoryPicture::lateUpdate() {
-    if (picture == shown_) return;
+void InventoryPicture::take() {
+    if (picture == taken_) return;
+    taken_ = picture;
+    shown_ = false;
+    waitingSince_.reset();
+    if (auto* image = find<engine::ui::Image>()) {
+        image->setSprite(engine::render::assets().sprite(picture));
+        // The plain well until it is read, rather than an empty frame or the card's last picture.
+        image->setEnabled(false);
+    }
+    if (auto* card = object().findInParents<UniversalProduct>()) card->fitPicture();
+}
+
+int InventoryPicture::levelDrawn(const engine::ui::Image& image, const engine::render::Sprite& sprite) const {
+    // As the image draws it: over its rectangle, or kept in shape within it, at the object's scale.
+    const auto* rect = object().find<engine::ui::Rect>();
+    if (!rect || sprite.width <= 0 || sprite.height <= 0) return 0;
+    engine::Vec2 box = rect->size();
+    if (image.preserveAspect)
+        box = sprite.width * std::min(box.x / sprite.width, box.y / sprite.height) *
+              engine::Vec2{1, sprite.height / sprite.width};
+    const float scale = engine::screen().canvasScale() * std::abs(object().lossyScale().x);
+    return engine::render::DrawList::levelFor(sprite.texture.get(), sprite.width * sprite.height,
+                                              box.x * box.y * scale * scale);
+}
+
+void InventoryPicture::readAhead() {
+    if (picture == taken_ && shown_) return;
+    take();
     auto* image = find<engine::ui::Image>();
-    if (!waiting_ || waiting_->name != picture) waiting_ = engine::render::assets().sprite(picture);
-    if (waiting_->texture && !waiting_->texture->decoded()) {
-        const auto* row = object().findInParents<UnloadImagesInventar>();
-        const float distance = row ? row->distanceFromMiddle() : 0;
-        if (!queue().ask(this, distance, engine::time().frameCount)) {
-            // The plain well until its turn, rather than an empty frame or the card's last picture.
-            if (image) image->setEnabled(false);
-            return;
+    auto sprite = image ? image->sprite() : nullptr;
+    if (!sprite || !sprite->texture) return;
+    if (sprite->texture.get() == readFor_ && sprite->texture->hasLevel(readLevel_)) return;
+    const int level = levelDrawn(*image, *sprite);
+    if (engine::render::assets().readAhead(sprite->texture, level)) {
+        readFor_ = sprite->texture.get();
+        readLevel_ = level;
+    }
+}
+
+void InventoryPicture::lateUpdate() {
+    if (picture == taken_ && shown_) return;
+    take();
+    auto* image = find<engine::ui::Image>();
+    if (!image) return;
+    if (auto sprite = image->sprite(); sprite && sprite->texture) {
+        const int level = levelDrawn(*image, *sprite);
+        if (!sprite->texture->hasLevel(level)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!waitingSince_) waitingSince_ = now;
+            if (now - *waitingSince_ < longestWait && !quietList().showAtOnce(engine::time().frameCount)) {
+                engine::render::assets().readAhead(sprite->texture, level, true);
+                return;
+            }
         }
     }
-    shown_ = picture;
-    if (image) {
-        image->setSprite(std::move(waiting_));
-        image->setEnabled(true);
-    }
-    waiting_.reset();
-    if (auto* card = object().findInParents<UniversalProduct>()) card->fitPicture();
+    shown_ = true;
+    image->setEnabled(true);
 }
 
 } // namespace placement

@@ -1,62 +1,70 @@
 #pragma once
 /// The picture of an inventory card, shown once the card is shown near the view: a full inventory has
-/// hundreds of cards, and its rows outside the view stay hidden, so only the pictures of the rows in
-/// view are decoded, as they scroll in. While the list scrolls, a few pictures a frame are decoded,
-/// those nearest the middle of the view first, so that rows coming into view never make one frame
-/// dearer than the others; a card waiting for its picture shows its plain well. Pictures decoded
-/// already are shown at once, and so is every picture of a list that has just been opened or filled.
+/// hundreds of cards, and its rows outside the view stay hidden, so only the pictures of the rows near
+/// the view are read, as they scroll in. Their files are read on a worker thread, ahead of the rows
+/// coming into view, so that a frame never waits for one; a card whose picture is still being read
+/// shows its plain well, for a few frames at most. A list that has just been opened or filled shows
+/// every picture at once.
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
+
+namespace engine::ui {
+class Image;
+}
 
 namespace placement {
 
-/// Which of the pictures waiting to be decoded may be decoded in a frame. Each waiting picture asks in
-/// every frame it waits; the asks of one frame are ranked, nearest first, at the first ask of the next,
-/// and the first `perFrame` of them are let through then. After `quietFrames` frames without asks
-/// (a list just opened or filled), every ask of the frame is let through at once.
-class DecodeQueue {
+/// Tells a list that has just been opened or filled from one that scrolls. A picture that waits for
+/// its pixels in a frame after `quietFrames` frames in which none waited is shown at once, decoded
+/// with the others of its frame as they are drawn; in the frames that follow, pictures wait for the
+/// worker.
+class QuietList {
 public:
-    DecodeQueue(int perFrame, int quietFrames) : perFrame_(perFrame), quietFrames_(quietFrames) {}
+    explicit QuietList(int quietFrames) : quietFrames_(quietFrames) {}
 
-    /// Whether `who`, `distance` from the view, may decode its picture in `frame`; if not, it asks
-    /// again in the next frame.
-    bool ask(const void* who, float distance, std::uint64_t frame);
+    /// Whether a picture that waits in `frame` is shown at once.
+    bool showAtOnce(std::uint64_t frame);
 
 private:
-    struct Ask {
-        const void* who;
-        float distance;
-    };
-    void turn(std::uint64_t frame);
-
-    int perFrame_;
     int quietFrames_;
-    std::vector<Ask> asks_;            ///< the asks of the frame `frame_`
-    std::vector<const void*> granted_; ///< those that may decode in the frame `frame_`
     std::uint64_t frame_ = 0;
-    std::uint64_t lastAsk_ = 0; ///< the last frame with an ask; 0 before any
-    bool burst_ = false;        ///< every ask of the frame `frame_` goes through
+    std::uint64_t lastWait_ = 0; ///< the last frame a picture waited in; 0 before any
+    bool atOnce_ = false;        ///< the answer in `frame_`
 };
 
 class InventoryPicture : public engine::Component {
 public:
-    /// Pictures decoded in a frame while a list scrolls: a row's worth, so that a fast scroll keeps up.
-    static constexpr int perFrame = 5;
-    /// Frames without a picture to decode after which the list counts as still again.
+    /// Frames without a picture waiting after which the list counts as still again.
     static constexpr int quietFrames = 10;
+    /// How long a shown card waits for its picture from the worker, however fast or slow the frames
+    /// come; then it is decoded as it is drawn.
+    static constexpr std::chrono::milliseconds longestWait{150};
 
     std::string picture; ///< the picture's name, "home/100"; shown at the end of a frame it is shown in
 
     void lateUpdate() override;
+    /// Has the picture read on the worker while its card is hidden near the view.
+    void readAhead();
 
 private:
-    std::string shown_;
-    engine::render::SpritePtr waiting_; ///< the picture to show, held while it waits its turn
+    /// Puts `picture` on the image, fitted to the card but hidden until its pixels are in memory.
+    void take();
+    /// The size level `image` draws `sprite` from.
+    int levelDrawn(const engine::ui::Image& image, const engine::render::Sprite& sprite) const;
+
+    std::string taken_;  ///< the picture on the image
+    bool shown_ = false; ///< whether it shows
+    /// Since when its card has shown without it; none while it has not waited.
+    std::optional<std::chrono::steady_clock::time_point> waitingSince_;
+    /// The texture and size level last read ahead, so that a card waiting near the view asks once.
+    const engine::render::Texture* readFor_ = nullptr;
+    int readLevel_ = -1;
 };
 
 } // namespace placement

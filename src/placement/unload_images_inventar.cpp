@@ -1,6 +1,8 @@
 #include "placement/unload_images_inventar.h"
 
+#include "engine/ui/rect.h"
 #include "placement/active_mark.h"
+#include "placement/inventory_picture.h"
 
 #include <cmath>
 
@@ -11,6 +13,7 @@ namespace {
 /// world heights otherwise.
 struct Heights {
     float row, up, down;
+    float scale = 1; ///< of the row's height
 };
 
 Heights heights(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
@@ -18,29 +21,56 @@ Heights heights(const engine::Object& row, const engine::Object& up, const engin
     const engine::Object* view = up.parent();
     if (content && view && content->parent() == view && down.parent() == view && content->localRotation == 0)
         return {content->localPosition.y + content->localScale.y * row.localPosition.y, up.localPosition.y,
-                down.localPosition.y};
-    return {row.position().y, up.position().y, down.position().y};
+                down.localPosition.y, content->localScale.y};
+    return {row.position().y, up.position().y, down.position().y, row.lossyScale().y};
 }
 
-/// Whether `row` lies inside the band.
-bool inBand(const engine::Object& row, const engine::Object& up, const engine::Object& down) {
+enum class Place { outside, readAhead, shown };
+
+/// Where `row` lies: its middle outside the band, or inside with its rectangle clear of the band's
+/// part within `margin` of its ends, or reaching that part.
+Place placeOf(const engine::Object& row, const engine::Object& up, const engine::Object& down, float margin) {
     const Heights h = heights(row, up, down);
-    return h.down < h.row && h.row < h.up;
+    if (!(h.down < h.row && h.row < h.up)) return Place::outside;
+    if (margin <= 0) return Place::shown;
+    const auto* rect = row.find<engine::ui::Rect>();
+    const float half = rect ? 0.5f * std::abs(h.scale) * rect->size().y : 0;
+    return h.row - half < h.up - margin && h.row + half > h.down + margin ? Place::shown : Place::readAhead;
 }
 
 } // namespace
+
+placement::InventoryPicture* UnloadImagesInventar::pictureOf(int card) {
+    const auto at = static_cast<std::size_t>(card);
+    if (at >= looked_.size()) {
+        looked_.resize(at + 1, false);
+        pictures_.resize(at + 1);
+    }
+    if (!looked_[at]) {
+        looked_[at] = true;
+        if (auto* p = object().child(card).findInChildren<placement::InventoryPicture>(true))
+            pictures_[at] = *p;
+    }
+    return pictures_[at].tryGet();
+}
 
 void UnloadImagesInventar::update() {
     if (!posUp || !posDown) return;
     auto& row = object();
     const int shown = std::min(limit, row.childCount());
-    if (inBand(row, *posUp, *posDown)) {
+    const Place place = placeOf(row, *posUp, *posDown, readAhead);
+    if (place != Place::outside) {
         for (int i = 0; i < shown; ++i) {
             auto& card = row.child(i);
             auto* mark = card.find<ActiveMark>();
             if (mark && mark->active) {
                 count = 0;
-                card.setActive(true);
+                if (place == Place::shown) {
+                    card.setActive(true);
+                } else {
+                    card.setActive(false);
+                    if (auto* picture = pictureOf(i)) picture->readAhead();
+                }
             } else if (++count >= limit) {
                 row.setActive(false);
                 return;
@@ -49,10 +79,4 @@ void UnloadImagesInventar::update() {
         return;
     }
     for (int i = 0; i < shown; ++i) row.child(i).setActive(false);
-}
-
-float UnloadImagesInventar::distanceFromMiddle() const {
-    if (!posUp || !posDown) return 0;
-    const Heights h = heights(object(), *posUp, *posDown);
-    return std::abs(h.row - (h.up + h.down) * 0.5f);
 }

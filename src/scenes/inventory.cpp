@@ -43,8 +43,9 @@ constexpr float knobRoom = 36;
 /// The picture frame in the units of the interface image table, and where it is drawn on a card.
 constexpr Vec2 frameUnits{333, 220};
 constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeight - pictureBottom - 28;
-/// How far beyond the visible list the rows keep their cards, so that scrolling shows no gap.
-constexpr float bandMargin = 250;
+/// How far beyond the visible list the rows have their pictures read ahead (about two rows), so that
+/// scrolling shows no gap; a row shows its cards once it reaches the visible list.
+constexpr float bandMargin = 700;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {
@@ -166,6 +167,7 @@ void addRow(Object& content, std::vector<Ref<UniversalProduct>>& cards, Ref<Obje
     cull.posUp = up;
     cull.posDown = down;
     cull.limit = perRow;
+    cull.readAhead = bandMargin;
     for (int c = 0; c < perRow; ++c) cards.push_back(card(row, c));
     row.setActive(false);
 }

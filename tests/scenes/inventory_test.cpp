@@ -209,9 +209,15 @@ TEST_F(InventoryPanel, AListOfSixtyItemsGetsACardForEachAndCullsTheRowsOutOfView
     EXPECT_GT(shownCards, 0);
     EXPECT_LT(shownCards, 60) << "rows far below the view hide their cards";
     game.frames(60);
-    for (auto& c : cards)
-        EXPECT_EQ(c->faviImagel->get<ui::Image>().sprite() != nullptr, c->object().activeInHierarchy())
-            << c->Id << ": only the pictures of the cards in view are read";
+    int withPicture = 0;
+    for (auto& c : cards) {
+        const bool has = c->faviImagel->get<ui::Image>().sprite() != nullptr;
+        if (c->object().activeInHierarchy())
+            EXPECT_TRUE(has) << c->Id << ": a card in view shows its picture";
+        withPicture += has;
+    }
+    EXPECT_GT(withPicture, shownCards) << "the rows just beyond the view have their pictures read ahead";
+    EXPECT_LT(withPicture, 60) << "the pictures of rows far from the view are not read";
 
     // Opened again with more, the lists grow; nothing is made twice.
     owned.push_back(1000);

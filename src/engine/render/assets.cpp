@@ -1,5 +1,6 @@
 #include "engine/render/assets.h"
 
+#include "engine/render/backend/decode_worker.h"
 #include "engine/render/backend/device_texture.h"
 #include "engine/render/image_ops.h"
 #include "engine/scene/world.h"
@@ -66,7 +67,19 @@ Assets::Assets(std::string dataFolder) : folder_(std::move(dataFolder)), previou
 }
 
 Assets::~Assets() {
+    worker_.reset();
     if (currentAssets == this) currentAssets = previous_;
+}
+
+bool Assets::readAhead(const TexturePtr& texture, int level, bool urgent) {
+    auto device = std::dynamic_pointer_cast<backend::DeviceTexture>(texture);
+    if (!device || device->hasLevel(level)) return true;
+    if (!worker_) worker_ = std::make_unique<backend::DecodeWorker>();
+    return worker_->request(device, level, urgent);
+}
+
+void Assets::beforeUpdate() {
+    if (worker_) worker_->deliver();
 }
 
 Assets& assets() {

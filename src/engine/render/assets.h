@@ -10,10 +10,15 @@
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace engine::render {
+
+namespace backend {
+class DecodeWorker;
+}
 
 class Assets : public System {
 public:
@@ -37,6 +42,14 @@ public:
     /// How many pictures are loaded and held by someone now.
     int loadedCount();
 
+    /// Asks for the pixels of `texture` at size level `level` to be read on a worker thread, ahead
+    /// of its drawing; they arrive at the start of a later frame. An `urgent` ask, for a picture
+    /// waited for on the screen, is read before the others. True when they are in memory, on their
+    /// way or asked for now; false when the worker has enough to read (ask again later).
+    bool readAhead(const TexturePtr& texture, int level, bool urgent = false);
+    /// Hands the pixels read ahead to their pictures.
+    void beforeUpdate() override;
+
 private:
     TexturePtr loadTexture(const std::string& name, bool& missing);
     SpritePtr placeholder(const std::string& name);
@@ -47,6 +60,7 @@ private:
     TexturePtr blank_;
     int loads_ = 0;
     Assets* previous_ = nullptr;
+    std::unique_ptr<backend::DecodeWorker> worker_; ///< started by the first picture read ahead
 };
 
 /// The assets of the running game. With none made yet, one on the folder named by the environment's

@@ -40,8 +40,9 @@ public:
     std::string name;
     /// How many sizes it can be drawn from: 1 (only its own), 2 (and half), 3 (and quarter).
     int levels = 1;
-    /// Whether its pixels are in memory at some size, so that drawing it costs no decoding.
-    virtual bool decoded() const { return true; }
+    /// Whether its pixels at size level `level` (0 full, 1 half, 2 quarter) are in memory, so that
+    /// drawing it at that size costs no decoding.
+    virtual bool hasLevel(int /*level*/) const { return true; }
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

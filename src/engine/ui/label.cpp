@@ -13,11 +13,27 @@ namespace engine::ui {
 
 float Label::shownSize() const { return bestFit ? shownSizeIn(rect().size()) : style.size; }
 
+namespace {
+
+/// Whether `key` is `style` at size `size`; compared in place, since labels ask every frame.
+bool sameStyle(text::Style& key, const text::Style& style, float size) {
+    if (key.size != size) return false;
+    const float keep = key.size;
+    key.size = style.size;
+    const bool same = key == style;
+    key.size = keep;
+    return same;
+}
+
+} // namespace
+
 float Label::shownSizeIn(Vec2 boxSize) const {
     if (!bestFit) return style.size;
-    FitKey key{text, style, boxSize, minSize, maxSize};
-    if (!(key == fitKey_)) {
-        fitKey_ = std::move(key);
+    // Compared in place: labels ask every frame, and the text seldom changes.
+    const bool same = fitKey_.box == boxSize && fitKey_.minSize == minSize && fitKey_.maxSize == maxSize &&
+                      fitKey_.text == text && fitKey_.style == style;
+    if (!same) {
+        fitKey_ = FitKey{text, style, boxSize, minSize, maxSize};
         fitSize_ = text::bestFit(text, style, fitKey_.box, minSize, maxSize);
     }
     return fitSize_;
@@ -44,14 +60,17 @@ void Label::drawInto(render::DrawList& list, const Affine& toWindow, float alpha
         std::ceil(screen().canvasScale() * std::max(std::fabs(scale.x), std::fabs(scale.y)) * 16) / 16;
     if (pixelsPerUnit <= 0) return;
 
-    text::Style s = style;
-    s.size = shownSizeIn(box.size);
-    LayoutKey key{text, s, s.wrap ? box.size.x : 0, pixelsPerUnit};
-    if (!block_ || !(key == layoutKey_)) {
-        block_ = text::layout(key.text, s, key.width, pixelsPerUnit);
-        layoutKey_ = std::move(key);
+    const float shown = shownSizeIn(box.size);
+    const float width = style.wrap ? box.size.x : 0;
+    if (!block_ || layoutKey_.width != width || layoutKey_.pixelsPerUnit != pixelsPerUnit ||
+        layoutKey_.text != text || !sameStyle(layoutKey_.style, style, shown)) {
+        text::Style s = style;
+        s.size = shown;
+        block_ = text::layout(text, s, width, pixelsPerUnit);
+        layoutKey_ = LayoutKey{text, s, width, pixelsPerUnit};
     }
     if (!block_ || !block_->texture) return;
+    const text::Style& s = layoutKey_.style;
 
     Vec2 size = block_->size;
     float shrink = 1;

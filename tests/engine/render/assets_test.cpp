@@ -1,6 +1,7 @@
-// Pictures by name: sidecar data, sharing, size levels beside the picture, decoding when first drawn, and
-// missing pictures.
+// Pictures by name: sidecar data, sharing, size levels beside the picture, decoding when first drawn or
+// read ahead on the worker, and missing pictures.
 #include "engine/render/assets.h"
+#include "engine/render/backend/decode_worker.h"
 #include "engine/render/backend/device_texture.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace engine;
 using namespace engine::render;
@@ -119,4 +122,64 @@ TEST(EngineAssets, APictureIsDecodedWhenFirstDrawnAndOnlyAtTheSizeDrawn) {
     EXPECT_EQ(pixelsOf(*rug->texture).at(0, 0) & 0xffffffu, 0xff0000u);
     EXPECT_EQ(counters.fullSizesDecoded, before + 3) << "nothing decoded twice";
     EXPECT_TRUE(engine.world().errors().entries.empty());
+}
+
+TEST(EngineAssets, APictureReadAheadArrivesAtTheStartOfAFrameAndDrawsWithoutDecoding) {
+    Folder f;
+    f.picture("home/lamp", 64, {1, 0, 0, 1});
+    f.picture("home/lamp@2", 32, {0, 1, 0, 1});
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    auto& counters = backend::textureCounters();
+    TexturePtr t = assets.texture("home/lamp");
+    ASSERT_FALSE(t->hasLevel(1));
+    EXPECT_TRUE(assets.readAhead(t, 1));
+    EXPECT_TRUE(assets.readAhead(t, 1)) << "asked again while on its way";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!t->hasLevel(1) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.step(1.0f / 60);
+    }
+    ASSERT_TRUE(t->hasLevel(1));
+    EXPECT_FALSE(t->hasLevel(0)) << "only the size asked for";
+    const int made = counters.levelsMade, loaded = counters.levelsLoaded, full = counters.fullSizesDecoded;
+    EXPECT_EQ(drawnAt(t, 24), 0x00ff00u) << "the half size from lamp@2.png";
+    EXPECT_EQ(counters.levelsMade + counters.levelsLoaded + counters.fullSizesDecoded, made + loaded + full)
+        << "drawn from what the worker read";
+    EXPECT_TRUE(engine.world().errors().entries.empty());
+}
+
+TEST(EngineAssets, TheWorkerLeavesPicturesLetGoAloneAndStopsWithWorkWaiting) {
+    Folder f;
+    constexpr int count = 40;
+    for (int i = 0; i < count; ++i) f.picture("home/p" + std::to_string(i), 96, {0, 0, 1, 1});
+    auto texture = [&f](int i) {
+        const std::string path = f.dir + "/art/home/p" + std::to_string(i) + ".png";
+        return std::make_shared<backend::DeviceTexture>(96, 96, "p" + std::to_string(i), 3, path);
+    };
+    {
+        backend::DecodeWorker worker(count);
+        std::vector<std::shared_ptr<backend::DeviceTexture>> kept;
+        for (int i = 0; i < count; ++i) {
+            auto t = texture(i);
+            ASSERT_TRUE(worker.request(t, 2));
+            // Every other picture is let go at once, while it waits or is being read.
+            if (i % 2 == 0) kept.push_back(t);
+        }
+        EXPECT_FALSE(worker.request(texture(count), 2)) << "no more than its capacity";
+        int given = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (worker.pending() > 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            given += worker.deliver();
+        }
+        EXPECT_EQ(worker.pending(), 0u);
+        EXPECT_EQ(given, count / 2) << "only pictures still held are given their pixels";
+        for (const auto& t : kept) {
+            EXPECT_TRUE(t->hasLevel(2));
+            EXPECT_EQ(t->level(2).width, 24);
+        }
+        // Work left waiting when the worker goes is dropped with it.
+        for (int i = 0; i < count; ++i) worker.request(kept.emplace_back(texture(i)), 1);
+    }
 }

@@ -87,6 +87,26 @@ const Image& DeviceTexture::level(int index) {
     return levels_[li];
 }
 
+Image DeviceTexture::readLevel(const std::string& source, int index) {
+    if (source.empty()) return {};
+    if (index <= 0) {
+        auto loaded = loadImage(source);
+        return loaded ? std::move(*loaded) : Image{};
+    }
+    if (auto loaded = loadImage(levelPath(source, index))) return std::move(*loaded);
+    Image bigger = readLevel(source, index - 1);
+    return bigger.empty() ? bigger : halfSize(bigger);
+}
+
+void DeviceTexture::adopt(int index, Image pixels) {
+    index = std::clamp(index, 0, levels - 1);
+    auto li = static_cast<std::size_t>(index);
+    if (made_[li] || pixels.empty()) return;
+    if (index == 0 && (pixels.width != width || pixels.height != height)) return;
+    levels_[li] = std::move(pixels);
+    made_[li] = true;
+}
+
 bool DeviceTexture::hasLevel(int index) const {
     return made_[static_cast<std::size_t>(std::clamp(index, 0, levels - 1))];
 }

@@ -37,8 +37,14 @@ public:
     /// The pixels at one size level, made on first use (loaded beside the source, or box-filtered).
     const Image& level(int index);
     /// Whether the level's pixels are in memory already.
-    bool hasLevel(int index) const;
-    bool decoded() const override { return made_[0] || made_[1] || made_[2]; }
+    bool hasLevel(int index) const override;
+    /// The file the pixels wait in; empty for a texture made from pixels.
+    const std::string& source() const { return source_; }
+    /// The pixels of size level `index` of the picture in the file `source`, read as `level` would
+    /// read them, without any texture: safe on any thread. Empty when the file cannot be read.
+    static Image readLevel(const std::string& source, int index);
+    /// Takes `pixels` read by `readLevel` as its level `index`, unless that level is made already.
+    void adopt(int index, Image pixels);
     /// New pixels; smaller levels are made again when next needed.
     void replace(Image image);
 
