@@ -51,19 +51,23 @@ std::string itemList(const std::vector<int>& numbers) {
 GameSession& GameSession::shared() {
     auto* slot = instance();
     if (!*slot) {
-        slot->reset(new GameSession());
+        slot->reset(new GameSession(true));
         std::atexit(closeShared);
     }
     return **slot;
 }
 
-GameSession::GameSession() {
+std::unique_ptr<GameSession> GameSession::windowed() {
+    return std::unique_ptr<GameSession>(new GameSession(false));
+}
+
+GameSession::GameSession(bool headless) {
     char folder[] = "/tmp/ft-bench-XXXXXX";
     if (!mkdtemp(folder)) throw std::runtime_error("no temporary folder for the benchmark's save");
     home_ = folder;
     engine::HostOptions options;
     options.home = home_;
-    options.headless = true;
+    options.headless = headless;
     options.seed = 1;
     options.clock = platform::fromCivil(2026, 6, 1, 12, 0, 0);
     host_ = std::make_unique<engine::Host>(options);
@@ -140,10 +144,11 @@ double GameSession::openInventory(int tab, int after) {
 int GameSession::width() const { return host_->options().width; }
 int GameSession::height() const { return host_->options().height; }
 
-bool reportLimit(const std::string& what, double value, double limit, const char* unit) {
+bool reportLimit(const std::string& what, double value, double limit, const char* unit,
+                 const std::string& floor) {
     bool ok = value <= limit;
-    std::printf("LIMIT %-44s %8.2f %s <= %g %s  %s\n", (what + ":").c_str(), value, unit, limit, unit,
-                ok ? "pass" : "FAIL");
+    std::printf("LIMIT %-44s %8.2f %s <= %g %s  %s%s\n", (what + ":").c_str(), value, unit, limit, unit,
+                ok ? "pass" : "FAIL", floor.empty() ? "" : ("  (floor: " + floor + ")").c_str());
     std::fflush(stdout);
     return ok;
 }
