@@ -81,7 +81,8 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& ar
         close(fds[0]);
         throw std::runtime_error("could not start " + program + ": " + std::strerror(failed));
     }
-    auto deadline = t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    auto deadline =
+        t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     std::string pending;
     char buffer[4096];
     bool timedOut = false;
@@ -142,7 +143,8 @@ VirtualDisplay::VirtualDisplay() {
     if (!pipeToDescriptor3(fds, actions)) return;
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> words{"Xvfb", "-displayfd", "3", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<std::string> words{"Xvfb", "-displayfd",   "3",         "-screen",
+                                   "0",    "1920x1080x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

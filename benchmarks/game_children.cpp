@@ -45,7 +45,8 @@ using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
 double cpuMs() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
 }
 
 SDL_Renderer* gameRenderer() {
@@ -201,7 +202,8 @@ std::vector<Change> everyChange() {
     out.push_back({"store", [](GameSession& g) { return g.openStore(1, 3); }});
     out.push_back({"inventory", [](GameSession& g) { return g.openInventory(0, 3); }});
     out.push_back(toScene("SceneHome"));
-    for (const char* scene : {Loader::albumScene, scenes::lakeScene, scenes::potsScene, scenes::blenderScene, scenes::coffeeScene}) {
+    for (const char* scene : {Loader::albumScene, scenes::lakeScene, scenes::potsScene, scenes::blenderScene,
+                              scenes::coffeeScene}) {
         out.push_back(toScene(scene));
         out.push_back(toScene("SceneHome"));
     }

@@ -1,4 +1,5 @@
-// The benchmarks run on a display of their own (or none) and no sound device unless told otherwise. Started with
+// The benchmarks run on a display of their own (or none) and no sound device unless told otherwise. Started
+// with
 // `--child ROLE`, the program measures one thing in a process of its own for a benchmark.
 
 #include "child.h"

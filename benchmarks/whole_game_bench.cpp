@@ -77,8 +77,9 @@ void measureFullestLocationFrame(benchmark::State& state) {
         state.counters["opengl"] = run.at("opengl");
         countLimit(state, "ratio", "fullest location frame / bare SDL", engine / sdl, frameRatioLimit, "x",
                    fmt::format("{} {:.2f} ms, bare SDL {:.2f} ms", fullest, engine, sdl));
-        countLimit(state, "own_ms", "game's own work in that frame", own, ownWorkLimitMs, "ms",
-                   fmt::format("bare SDL's calls for the same quads {:.3f} ms", run.at(fullest + ".sdl_calls_ms")));
+        countLimit(
+            state, "own_ms", "game's own work in that frame", own, ownWorkLimitMs, "ms",
+            fmt::format("bare SDL's calls for the same quads {:.3f} ms", run.at(fullest + ".sdl_calls_ms")));
     }
 }
 void BM_FullestLocationFrame(benchmark::State& state) { guarded(state, measureFullestLocationFrame); }
@@ -152,8 +153,8 @@ void measureSceneChanges(benchmark::State& state) {
                    fmt::format("its frames alone {:.0f} ms; slowest {}, worst single change {:.0f} ms",
                                run.at("change.no_change.median_ms"), worstKind, worstSingle));
         double after20 = run.at("rss_mb_20"), after500 = run.at("rss_mb_500");
-        countLimit(state, "growth", "memory after 500 scene changes / 20", after500 / after20, growthLimit, "x",
-                   fmt::format("after 20: {:.0f} MB, after 500: {:.0f} MB", after20, after500));
+        countLimit(state, "growth", "memory after 500 scene changes / 20", after500 / after20, growthLimit,
+                   "x", fmt::format("after 20: {:.0f} MB, after 500: {:.0f} MB", after20, after500));
     }
 }
 void BM_SceneChanges(benchmark::State& state) { guarded(state, measureSceneChanges); }
