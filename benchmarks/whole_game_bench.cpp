@@ -74,12 +74,13 @@ void measureFullestLocationFrame(benchmark::State& state) {
         state.counters["engine_ms"] = engine;
         state.counters["sdl_ms"] = sdl;
         state.counters["submit_ms"] = run.at(fullest + ".submit_ms");
+        state.counters["sdl_calls_ms"] = run.at(fullest + ".sdl_calls_ms");
         state.counters["opengl"] = run.at("opengl");
         countLimit(state, "ratio", "fullest location frame / bare SDL", engine / sdl, frameRatioLimit, "x",
                    fmt::format("{} {:.2f} ms, bare SDL {:.2f} ms", fullest, engine, sdl));
-        countLimit(
-            state, "own_ms", "game's own work in that frame", own, ownWorkLimitMs, "ms",
-            fmt::format("bare SDL's calls for the same quads {:.3f} ms", run.at(fullest + ".sdl_calls_ms")));
+        // Bare SDL does none of the game's work: the figure stands beside the frame it is part of.
+        countLimit(state, "own_ms", "game's own work in that frame", own, ownWorkLimitMs, "ms",
+                   fmt::format("none; the whole frame {:.2f} ms", engine));
     }
 }
 void BM_FullestLocationFrame(benchmark::State& state) { guarded(state, measureFullestLocationFrame); }
