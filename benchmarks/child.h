@@ -40,6 +40,7 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     /// ":N", or empty when none was started.
     const std::string& name() const { return name_; }
+    int process() const { return pid_; }
 
 private:
     int pid_ = 0;

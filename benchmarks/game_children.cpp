@@ -6,6 +6,7 @@
 #include "bare_frame.h"
 #include "child.h"
 #include "game_session.h"
+#include "scene_changes.h"
 
 #include "engine/app/host.h"
 #include "engine/input/input.h"
@@ -15,13 +16,7 @@
 #include "game.h"
 #include "platform/clock.h"
 #include "platform/store.h"
-#include "scenes/blender_game.h"
-#include "scenes/coffee_scene.h"
-#include "scenes/lake_scene.h"
-#include "scenes/pots_game.h"
-#include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/switch_zone.h"
-#include "story/comic_manager.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -40,7 +35,6 @@ namespace {
 
 using bench::GameSession;
 using bench::tell;
-using Loader = ManagerLoaderInventarAndStoreSceneOrSceneAlbom;
 
 double cpuMs() {
     rusage u{};
@@ -181,52 +175,6 @@ const bench::Role memory("memory", memoryRole);
 
 // ---- scene after scene -----------------------------------------------------------------------------
 
-/// One way of changing what the player sees: its name, and the change, which returns its
-/// milliseconds.
-struct Change {
-    std::string name;
-    std::function<double(GameSession&)> run;
-};
-
-Change toScene(const std::string& scene) {
-    return {scene, [scene](GameSession& g) { return g.enter(scene, 3); }};
-}
-
-/// Every scene in turn, each from the one before as a player could go, and the comic book opened and
-/// closed in the home.
-std::vector<Change> everyChange() {
-    std::vector<Change> out;
-    for (auto scene : SwitchZone::locationScenes)
-        if (scene != "SceneHome") out.push_back(toScene(std::string(scene)));
-    out.push_back(toScene("SceneHome"));
-    out.push_back({"store", [](GameSession& g) { return g.openStore(1, 3); }});
-    out.push_back({"inventory", [](GameSession& g) { return g.openInventory(0, 3); }});
-    out.push_back(toScene("SceneHome"));
-    for (const char* scene : {Loader::albumScene, scenes::lakeScene, scenes::potsScene, scenes::blenderScene,
-                              scenes::coffeeScene}) {
-        out.push_back(toScene(scene));
-        out.push_back(toScene("SceneHome"));
-    }
-    // The floor: as many frames of the home as a change runs, with nothing changed.
-    out.push_back({"no change", [](GameSession& g) { return g.frames(4); }});
-    out.push_back({"comic opened", [](GameSession& g) {
-                       auto& s = g.host().store();
-                       s.setInt("ComicCount", 1);
-                       s.setString("Date", "");
-                       ComicManager::OpenPages = true;
-                       return g.frames(4);
-                   }});
-    out.push_back({"comic closed", [](GameSession& g) {
-                       auto* book = g.host().world().findOfType<ComicManager>();
-                       if (!book) throw std::runtime_error("the home has no comic book");
-                       auto t0 = bench::Clock::now();
-                       book->CloseBook();
-                       g.frames(3);
-                       return bench::millisecondsSince(t0);
-                   }});
-    return out;
-}
-
 /// `args[0]` changes, every scene in turn; tells each change's median and worst milliseconds and
 /// the resident memory after 20 changes and after all.
 int changesRole(const std::vector<std::string>& args) {
@@ -234,10 +182,10 @@ int changesRole(const std::vector<std::string>& args) {
     auto game = GameSession::windowed();
     game->ownEverything();
     game->enter("SceneHome", 30);
-    auto changes = everyChange();
+    auto changes = bench::everyChange();
     std::map<std::string, std::vector<double>> times;
     for (int i = 0; i < count; ++i) {
-        const Change& c = changes[static_cast<std::size_t>(i) % changes.size()];
+        const bench::Change& c = changes[static_cast<std::size_t>(i) % changes.size()];
         times[c.name].push_back(c.run(*game));
         game->frames(10);
         if (i + 1 == 20) tell("rss_mb_20", bench::residentMb());

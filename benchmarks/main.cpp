@@ -5,10 +5,24 @@
 #include "child.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+namespace {
+
+/// The display started for the run, stopped also when the run is interrupted.
+int displayProcess = 0;
+
+void onInterrupt(int signal) {
+    if (displayProcess > 0) kill(displayProcess, SIGTERM);
+    _exit(128 + signal);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The windows are drawn on a display of the run's own where one can be had, else offscreen.
@@ -16,6 +30,9 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         display = std::make_unique<bench::VirtualDisplay>();
         if (!display->name().empty()) {
+            displayProcess = display->process();
+            std::signal(SIGINT, onInterrupt);
+            std::signal(SIGTERM, onInterrupt);
             setenv("DISPLAY", display->name().c_str(), 1);
             setenv("SDL_VIDEODRIVER", "x11", 1);
         }

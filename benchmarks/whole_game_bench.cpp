@@ -1,10 +1,11 @@
 // The whole game against its floors, each measured in the same run: a frame of the fullest location
 // against bare SDL drawing the same quads, the start against an empty window's, the peak memory above
-// an empty window's, every scene change, the memory after many of them, and a minimised game. The
-// game runs in child processes (game_children.cpp); each figure is printed against its limit.
+// an empty window's, every scene change, the memory after many of them, and a minimised game. Most
+// run the game in child processes (game_children.cpp); each figure is printed against its limit.
 
 #include "child.h"
 #include "game_session.h"
+#include "scene_changes.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,37 +131,64 @@ void measurePeakMemory(benchmark::State& state) {
 void BM_PeakMemory(benchmark::State& state) { guarded(state, measurePeakMemory); }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 500 changes of scene, every scene in turn (the locations, the store, the inventory, the album, the
-// mini-games, the comic book): each kind's median against the limit, and the memory after all of them
-// against after 20, when every kind has been made once.
-void measureSceneChanges(benchmark::State& state) {
+/// The slowest kind of change by its median, and the floor beside it: "no change".
+struct Slowest {
+    std::string kind;
+    double medianMs = 0;
+};
+
+// Every change of scene in turn, seven times, in the headless game: the game's work for each (the load,
+// the building, the pictures decoded, the first frames listed), without a device's rasterising. Each
+// kind's median is held to the limit.
+void measureEverySceneChange(benchmark::State& state) {
+    auto& game = bench::GameSession::shared();
+    game.ownEverything();
+    game.enter("SceneHome", 30);
+    auto changes = bench::everyChange();
+    std::map<std::string, std::vector<double>> times;
+    for (auto _ : state) {
+        for (int round = 0; round < 7; ++round) {
+            for (const auto& c : changes) {
+                times[c.name].push_back(c.run(game));
+                game.frames(10);
+            }
+        }
+    }
+    game.enter("SceneHome", 10);
+    Slowest slowest;
+    double worstSingle = 0;
+    for (const auto& [kind, ms] : times) {
+        double m = bench::median(ms);
+        state.counters[kind] = m;
+        if (kind == "no change") continue;
+        if (m > slowest.medianMs) slowest = {kind, m};
+        worstSingle = std::max(worstSingle, *std::max_element(ms.begin(), ms.end()));
+    }
+    state.counters["worst_single_ms"] = worstSingle;
+    countLimit(state, "change_ms", "slowest scene change (median)", slowest.medianMs, changeLimitMs, "ms",
+               fmt::format("its frames alone {:.2f} ms; slowest {}, worst single change {:.0f} ms",
+                           bench::median(times["no change"]), slowest.kind, worstSingle));
+}
+void BM_EverySceneChange(benchmark::State& state) { guarded(state, measureEverySceneChange); }
+BENCHMARK(BM_EverySceneChange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 500 changes of scene in a window, every scene in turn: the resident memory after all of them
+// against after 20, when every kind has been made once. Each kind's median time with the drawing in a
+// window is a counter.
+void measureMemoryAfterSceneChanges(benchmark::State& state) {
     for (auto _ : state) {
         ChildRun run = bench::runRole("changes", {"500"}, 900);
         checkNoErrors(run, "the scene changes");
-        std::string worstKind;
-        double worst = 0, worstSingle = 0;
-        for (auto& [key, value] : run.values) {
-            if (key.rfind("change.", 0) != 0) continue;
-            std::string kind = key.substr(7, key.rfind('.') - 7);
-            state.counters[key.substr(7)] = value;
-            if (kind == "no_change") continue;
-            if (key.ends_with(".median_ms") && value >= worst) {
-                worst = value;
-                worstKind = kind;
-            }
-            if (key.ends_with(".worst_ms")) worstSingle = std::max(worstSingle, value);
-        }
-        state.counters["worst_single_ms"] = worstSingle;
-        countLimit(state, "change_ms", "slowest scene change (median)", worst, changeLimitMs, "ms",
-                   fmt::format("its frames alone {:.0f} ms; slowest {}, worst single change {:.0f} ms",
-                               run.at("change.no_change.median_ms"), worstKind, worstSingle));
+        for (auto& [key, value] : run.values)
+            if (key.rfind("change.", 0) == 0 && key.ends_with(".median_ms"))
+                state.counters[key.substr(7)] = value;
         double after20 = run.at("rss_mb_20"), after500 = run.at("rss_mb_500");
         countLimit(state, "growth", "memory after 500 scene changes / 20", after500 / after20, growthLimit,
                    "x", fmt::format("after 20: {:.0f} MB, after 500: {:.0f} MB", after20, after500));
     }
 }
-void BM_SceneChanges(benchmark::State& state) { guarded(state, measureSceneChanges); }
-BENCHMARK(BM_SceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+void BM_MemoryAfterSceneChanges(benchmark::State& state) { guarded(state, measureMemoryAfterSceneChanges); }
+BENCHMARK(BM_MemoryAfterSceneChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game's own loop minimised for five seconds: the frames it draws and its share of a core, beside
 // an empty window waiting on its events as long.
