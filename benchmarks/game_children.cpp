@@ -176,21 +176,27 @@ const bench::Role memory("memory", memoryRole);
 // ---- scene after scene -----------------------------------------------------------------------------
 
 /// `args[0]` changes, every scene in turn; tells each change's median and worst milliseconds and
-/// the resident memory after 20 changes and after all.
+/// the resident memory after the first round of changes that reaches 20 and after the last whole
+/// round, so that both are read with the same scene shown.
 int changesRole(const std::vector<std::string>& args) {
     const int count = args.empty() ? 500 : std::stoi(args[0]);
     auto game = GameSession::windowed();
     game->ownEverything();
     game->enter("SceneHome", 30);
     auto changes = bench::everyChange();
+    std::erase_if(changes, [](const bench::Change& c) { return c.name == "no change"; });
+    const int round = static_cast<int>(changes.size());
+    const int early = (20 + round - 1) / round * round, late = count / round * round;
     std::map<std::string, std::vector<double>> times;
-    for (int i = 0; i < count; ++i) {
-        const bench::Change& c = changes[static_cast<std::size_t>(i) % changes.size()];
+    for (int i = 0; i < late; ++i) {
+        const bench::Change& c = changes[static_cast<std::size_t>(i % round)];
         times[c.name].push_back(c.run(*game));
         game->frames(10);
-        if (i + 1 == 20) tell("rss_mb_20", bench::residentMb());
+        if (i + 1 == early) tell("rss_mb_early", bench::residentMb());
     }
-    tell("rss_mb_" + std::to_string(count), bench::residentMb());
+    tell("rss_mb_late", bench::residentMb());
+    tell("changes_early", early);
+    tell("changes_late", late);
     tell("kinds", static_cast<double>(times.size()));
     for (const auto& [kind, ms] : times) {
         std::string name = kind;

@@ -173,8 +173,8 @@ void BM_EverySceneChange(benchmark::State& state) { guarded(state, measureEveryS
 BENCHMARK(BM_EverySceneChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 500 changes of scene in a window, every scene in turn: the resident memory after all of them
-// against after 20, when every kind has been made once. Each kind's median time with the drawing in a
-// window is a counter.
+// against after 20, when every kind has been made once (both read at the end of a round of them). Each kind's
+// median time with the drawing in a window is a counter.
 void measureMemoryAfterSceneChanges(benchmark::State& state) {
     for (auto _ : state) {
         ChildRun run = bench::runRole("changes", {"500"}, 900);
@@ -182,9 +182,11 @@ void measureMemoryAfterSceneChanges(benchmark::State& state) {
         for (auto& [key, value] : run.values)
             if (key.rfind("change.", 0) == 0 && key.ends_with(".median_ms"))
                 state.counters[key.substr(7)] = value;
-        double after20 = run.at("rss_mb_20"), after500 = run.at("rss_mb_500");
-        countLimit(state, "growth", "memory after 500 scene changes / 20", after500 / after20, growthLimit,
-                   "x", fmt::format("after 20: {:.0f} MB, after 500: {:.0f} MB", after20, after500));
+        double early = run.at("rss_mb_early"), late = run.at("rss_mb_late");
+        int n0 = static_cast<int>(run.at("changes_early")), n1 = static_cast<int>(run.at("changes_late"));
+        countLimit(state, "growth", fmt::format("memory after {} scene changes / {}", n1, n0), late / early,
+                   growthLimit, "x",
+                   fmt::format("after {}: {:.0f} MB, after {}: {:.0f} MB", n0, early, n1, late));
     }
 }
 void BM_MemoryAfterSceneChanges(benchmark::State& state) { guarded(state, measureMemoryAfterSceneChanges); }
