@@ -52,13 +52,17 @@ std::string itemList(const std::vector<int>& numbers) {
 GameSession& GameSession::shared() {
     auto* slot = instance();
     if (!*slot) {
-        slot->reset(new GameSession());
+        slot->reset(new GameSession(true));
         std::atexit(closeShared);
     }
     return **slot;
 }
 
-GameSession::GameSession() {
+std::unique_ptr<GameSession> GameSession::windowed() {
+    return std::unique_ptr<GameSession>(new GameSession(false));
+}
+
+GameSession::GameSession(bool headless) {
     // Without the game's data beside the program (a copy run from elsewhere) the item tables are
     // empty, everything owned is nothing, and every figure would time an empty inventory.
     if (everyItem().empty())
@@ -69,7 +73,7 @@ GameSession::GameSession() {
     home_ = folder;
     engine::HostOptions options;
     options.home = home_;
-    options.headless = true;
+    options.headless = headless;
     options.seed = 1;
     options.clock = platform::fromCivil(2026, 6, 1, 12, 0, 0);
     host_ = std::make_unique<engine::Host>(options);
@@ -146,10 +150,11 @@ double GameSession::openInventory(int tab, int after) {
 int GameSession::width() const { return host_->options().width; }
 int GameSession::height() const { return host_->options().height; }
 
-bool reportLimit(const std::string& what, double value, double limit, const char* unit) {
+bool reportLimit(const std::string& what, double value, double limit, const char* unit,
+                 const std::string& floor) {
     bool ok = value <= limit;
-    std::printf("LIMIT %-44s %8.2f %s <= %g %s  %s\n", (what + ":").c_str(), value, unit, limit, unit,
-                ok ? "pass" : "FAIL");
+    std::printf("LIMIT %-44s %8.2f %s <= %g %s  %s%s\n", (what + ":").c_str(), value, unit, limit, unit,
+                ok ? "pass" : "FAIL", floor.empty() ? "" : ("  (floor: " + floor + ")").c_str());
     std::fflush(stdout);
     return ok;
 }

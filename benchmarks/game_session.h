@@ -30,8 +30,10 @@ std::string itemList(const std::vector<int>& numbers);
 /// One game for the whole run: a Host is made once per process.
 class GameSession {
 public:
-    /// The game started on a played-in save (the tutorial done, English), in the home.
+    /// The game started on a played-in save (the tutorial done, English), in the home, headless.
     static GameSession& shared();
+    /// The same game in a window of its own (the only game of a child process).
+    static std::unique_ptr<GameSession> windowed();
 
     engine::Host& host() { return *host_; }
 
@@ -58,13 +60,15 @@ public:
     ~GameSession();
 
 private:
-    GameSession();
+    explicit GameSession(bool headless);
 
     std::filesystem::path home_;
     std::unique_ptr<engine::Host> host_;
 };
 
-/// Prints a figure against its limit as one line a reader can find: "LIMIT name: 87.3 ms <= 150 ms ok".
-bool reportLimit(const std::string& what, double value, double limit, const char* unit);
+/// Prints a figure against its limit as one line a reader can find, with the floor it was measured
+/// beside when there is one: "LIMIT name: 87.30 ms <= 150 ms  pass  (floor: empty scene 2.10 ms)".
+bool reportLimit(const std::string& what, double value, double limit, const char* unit,
+                 const std::string& floor = {});
 
 } // namespace bench

@@ -198,45 +198,57 @@ void Host::setPaused(bool paused) {
     if (paused) store_->flush();
 }
 
+void Host::handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        log.info("window closed: saving and closing");
+        quit_ = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resize(e.window.data1, e.window.data2);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            setPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_->world().broadcastFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_->world().broadcastFocus(false);
+            break;
+        default:
+            break;
+        }
+    } else {
+        sdlInput_->handle(e);
+    }
+}
+
 void Host::run() {
     std::signal(SIGTERM, onStopSignal);
     std::signal(SIGINT, onStopSignal);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Minimised, nothing is drawn: the game sleeps until an event comes, waking a few times a second
+    // to step on (what falls due meanwhile is still delivered).
+    constexpr int pausedWakeMs = 250;
     while (!quit_ && !stopRequested) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) {
-                log.info("window closed: saving and closing");
-                quit_ = true;
-            } else if (e.type == SDL_WINDOWEVENT) {
-                switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    resize(e.window.data1, e.window.data2);
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    setPaused(true);
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                    setPaused(false);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    engine_->world().broadcastFocus(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    engine_->world().broadcastFocus(false);
-                    break;
-                default:
-                    break;
-                }
-            } else {
-                sdlInput_->handle(e);
-            }
-        }
+        if (paused_ && SDL_WaitEventTimeout(&e, pausedWakeMs)) handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
         sdlInput_->poll();
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
+        if (paused_) {
+            engine_->step(dt);
+            continue;
+        }
         frame(dt);
         // The display's sync paces the loop; without it, hold to 60 frames a second.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

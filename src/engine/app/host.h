@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 
+union SDL_Event;
+
 namespace platform {
 class Store;
 class Http;
@@ -75,7 +77,8 @@ public:
     /// is told that the pause has ended and the focus is gained, once.
     void frame(float dt);
     /// The window's loop: events, frames at the display's pace, until the player closes the window or
-    /// the process is asked to stop. Saves on the way out.
+    /// the process is asked to stop. Minimised, it draws nothing and mostly sleeps. Saves on the way
+    /// out.
     void run();
     void requestQuit() { quit_ = true; }
     /// The game asked to end (a quit control); the window's loop stops after this frame.
@@ -99,6 +102,7 @@ public:
 
 private:
     void shutDown();
+    void handle(const SDL_Event& e);
 
     HostOptions options_;
     std::unique_ptr<platform::InstanceLock> lock_;

@@ -16,13 +16,20 @@ std::shared_ptr<const Sound> Sound::fromFile(const std::filesystem::path& path, 
     sound->sampleRate_ = stream->sampleRate();
     sound->channels_ = stream->channels();
     sound->frames_ = stream->frames();
-    sound->streamed_ = sound->length() > streamAbove;
-    if (!sound->streamed_) {
-        stream->read(sound->samples_, static_cast<std::size_t>(sound->frames_), false);
-        // A file whose header promises more than it holds keeps what could be read.
-        sound->frames_ = static_cast<std::int64_t>(sound->samples_.size()) / sound->channels_;
-    }
+    sound->streamed_ =
+        sound->sampleRate_ > 0 && static_cast<double>(sound->frames_) / sound->sampleRate_ > streamAbove;
+    // Its header is all that is read now; a streamed sound is never decoded whole.
+    if (sound->streamed_) std::call_once(sound->decoded_, [] {});
     return sound;
+}
+
+void Sound::decode() const {
+    std::call_once(decoded_, [this] {
+        auto stream = SoundStream::open(path_);
+        if (stream) stream->read(samples_, static_cast<std::size_t>(frames_), false);
+        // A file whose header promises more than it holds keeps what could be read.
+        frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
+    });
 }
 
 std::shared_ptr<const Sound> Sound::fromSamples(std::string name, int sampleRate, int channels,
@@ -34,6 +41,7 @@ std::shared_ptr<const Sound> Sound::fromSamples(std::string name, int sampleRate
     sound->frames_ = static_cast<std::int64_t>(samples.size()) / sound->channels_;
     samples.resize(static_cast<std::size_t>(sound->frames_ * sound->channels_));
     sound->samples_ = std::move(samples);
+    std::call_once(sound->decoded_, [] {});
     return sound;
 }
 

@@ -28,8 +28,6 @@ std::unique_ptr<SoundStream> SoundStream::open(const std::filesystem::path& path
         spdlog::error("sound '{}' has no usable samples", path.string());
         return nullptr;
     }
-    // Samples are scaled to the full 16-bit range, whatever the file stores.
-    sf_command(handle, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
     s->sampleRate_ = info.samplerate;
     s->fileChannels_ = info.channels;
     s->channels_ = std::min(info.channels, 2);
@@ -39,12 +37,21 @@ std::unique_ptr<SoundStream> SoundStream::open(const std::filesystem::path& path
 
 SoundStream::~SoundStream() = default;
 
+void SoundStream::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    // Samples are scaled to the full 16-bit range, whatever the file stores. Finding the loudest
+    // sample reads the whole file, so it waits until samples are first wanted.
+    sf_command(file_->handle, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
+}
+
 void SoundStream::rewind() {
     sf_seek(file_->handle, 0, SEEK_SET);
     position_ = 0;
 }
 
 std::size_t SoundStream::read(std::vector<std::int16_t>& out, std::size_t frames, bool loop) {
+    prepare();
     out.clear();
     out.reserve(frames * static_cast<std::size_t>(channels_));
     bool wrapped = false;

@@ -30,6 +30,8 @@ public:
     std::size_t read(std::vector<std::int16_t>& out, std::size_t frames, bool loop);
     /// Goes back to the first frame.
     void rewind();
+    /// Readies the file for reading (a long file takes a while); the first read does it otherwise.
+    void prepare();
 
 private:
     struct File;
@@ -41,6 +43,7 @@ private:
     int fileChannels_ = 0;
     std::int64_t frames_ = 0;
     std::int64_t position_ = 0;
+    bool prepared_ = false;
     std::vector<std::int16_t> scratch_;
 };
 

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine::audio::detail {
 
@@ -67,22 +68,35 @@ bool Output::start(Channel& c, const SoundPtr& sound, float gain, float pitch, b
         return false; // out of device voices: this one stays silent
     }
     c.loop = loop;
-    if (sound->streamed()) {
-        c.stream = SoundStream::open(sound->path());
-        if (!c.stream) {
-            alDeleteSources(1, &c.source);
-            c.source = 0;
-            return false;
-        }
-        alGenBuffers(static_cast<ALsizei>(c.buffers.size()), c.buffers.data());
-        for (unsigned b : c.buffers)
-            if (fill(c, b)) alSourceQueueBuffers(c.source, 1, &b);
-    } else if (sound->frames() > 0) {
-        alSourcei(c.source, AL_BUFFER, static_cast<ALint>(bufferOf(sound)));
+    c.streamed = sound->streamed();
+    if (c.streamed) {
+        // Opening a long file reads all of it once (its loudest sample), which the frame does not
+        // wait for: the sound starts a few frames later, from `refill`.
+        c.opening = std::async(std::launch::async, [path = sound->path()] {
+            auto stream = SoundStream::open(path);
+            if (stream) stream->prepare();
+            return stream;
+        });
+        set(c, gain, pitch, loop);
+        return true;
     }
+    if (sound->frames() > 0) alSourcei(c.source, AL_BUFFER, static_cast<ALint>(bufferOf(sound)));
     set(c, gain, pitch, loop);
     alSourcePlay(c.source);
     return true;
+}
+
+void Output::startStream(Channel& c) {
+    c.stream = c.opening.get();
+    if (!c.stream) {
+        alDeleteSources(1, &c.source);
+        c.source = 0;
+        return;
+    }
+    alGenBuffers(static_cast<ALsizei>(c.buffers.size()), c.buffers.data());
+    for (unsigned b : c.buffers)
+        if (fill(c, b)) alSourceQueueBuffers(c.source, 1, &b);
+    if (!c.paused) alSourcePlay(c.source);
 }
 
 void Output::set(Channel& c, float gain, float pitch, bool loop) {
@@ -91,11 +105,13 @@ void Output::set(Channel& c, float gain, float pitch, bool loop) {
     alSourcef(c.source, AL_PITCH, pitch);
     c.loop = loop;
     // A streamed sound loops in its reader; the device must not replay its queue.
-    if (!c.stream) alSourcei(c.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (!c.streamed) alSourcei(c.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void Output::pause(Channel& c, bool paused) {
     if (!c.source) return;
+    c.paused = paused;
+    if (c.opening.valid()) return; // it starts as it is then
     if (paused) {
         alSourcePause(c.source);
     } else {
@@ -105,6 +121,7 @@ void Output::pause(Channel& c, bool paused) {
 
 void Output::stop(Channel& c) {
     if (!c.source) return;
+    if (c.opening.valid()) c.opening.wait();
     alSourceStop(c.source);
     alSourcei(c.source, AL_BUFFER, 0);
     alDeleteSources(1, &c.source);
@@ -124,6 +141,11 @@ bool Output::fill(Channel& c, unsigned buffer) {
 }
 
 void Output::refill(Channel& c) {
+    if (c.source && c.opening.valid()) {
+        if (c.opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        startStream(c);
+        return;
+    }
     if (!c.source || !c.stream) return;
     ALint processed = 0;
     alGetSourcei(c.source, AL_BUFFERS_PROCESSED, &processed);

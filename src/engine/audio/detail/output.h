@@ -7,6 +7,7 @@
 #include "engine/audio/sound_stream.h"
 
 #include <array>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -16,9 +17,13 @@ namespace engine::audio::detail {
 /// One voice on the device.
 struct Channel {
     unsigned source = 0;
+    bool streamed = false;
+    /// A streamed sound's file being opened on a helper thread; it starts playing once it is open.
+    std::future<std::unique_ptr<SoundStream>> opening;
     std::unique_ptr<SoundStream> stream;
     std::array<unsigned, 4> buffers{}; ///< the queue of a streamed sound
     bool loop = false;
+    bool paused = false;
     bool streamEnded = false;
 };
 
@@ -40,7 +45,7 @@ public:
     void set(Channel& c, float gain, float pitch, bool loop);
     void pause(Channel& c, bool paused);
     void stop(Channel& c);
-    /// Tops up the queue of a streamed channel.
+    /// Tops up the queue of a streamed channel (and starts it once its file is open).
     void refill(Channel& c);
 
     /// Frees the buffers of sounds nobody holds any more.
@@ -54,6 +59,7 @@ private:
     Output() = default;
     unsigned bufferOf(const SoundPtr& sound);
     bool fill(Channel& c, unsigned buffer);
+    void startStream(Channel& c);
 
     void* device_ = nullptr;
     void* context_ = nullptr;
