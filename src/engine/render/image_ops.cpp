@@ -160,7 +160,7 @@ void bleedTransparent(Image& image) {
 Image pixelsOf(const Texture& texture) {
     auto* device = dynamic_cast<const backend::DeviceTexture*>(&texture);
     if (!device) return {};
-    return const_cast<backend::DeviceTexture*>(device)->level(0);
+    return const_cast<backend::DeviceTexture*>(device)->pixels();
 }
 
 Image halfSize(const Image& src) {

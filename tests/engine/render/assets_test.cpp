@@ -103,8 +103,8 @@ TEST(EngineAssets, APictureIsDecodedWhenFirstDrawnAndOnlyAtTheSizeDrawn) {
     EXPECT_EQ(drawnAt(s->texture, 24), 0x00ff00u);
     EXPECT_EQ(counters.fullSizesDecoded, before) << "drawn at half size: the full size stays in its file";
     EXPECT_EQ(drawnAt(s->texture, 64), 0x0000ffu);
-    EXPECT_EQ(pixelsOf(*s->texture).width, 64);
-    EXPECT_EQ(counters.fullSizesDecoded, before + 1) << "decoded once, then kept";
+    EXPECT_EQ(drawnAt(s->texture, 64), 0x0000ffu);
+    EXPECT_EQ(counters.fullSizesDecoded, before + 1) << "decoded once, then drawn from its upload";
 
     // Pictures handed to a device with no window are decoded as a window's upload would, several at
     // once, each with its own pixels.
@@ -121,6 +121,52 @@ TEST(EngineAssets, APictureIsDecodedWhenFirstDrawnAndOnlyAtTheSizeDrawn) {
     EXPECT_EQ(pixelsOf(*half->texture).at(0, 0) & 0xffffffu, 0x00ff00u);
     EXPECT_EQ(pixelsOf(*rug->texture).at(0, 0) & 0xffffffu, 0xff0000u);
     EXPECT_EQ(counters.fullSizesDecoded, before + 3) << "nothing decoded twice";
+    EXPECT_TRUE(engine.world().errors().entries.empty());
+}
+
+TEST(EngineAssets, AnUploadedPictureLetsGoOfItsPixelsAndReadsThemAgainWhenNeeded) {
+    Folder f;
+    f.picture("home/lamp", 64, {1, 0, 0, 1});
+    f.picture("home/lamp@2", 32, {0, 1, 0, 1});
+    Engine engine;
+    auto& assets = engine.add<Assets>(f.dir);
+    auto& counters = backend::textureCounters();
+    TexturePtr t = assets.texture("home/lamp");
+    auto& device = dynamic_cast<backend::DeviceTexture&>(*t);
+
+    EXPECT_EQ(drawnAt(t, 64), 0x0000ffu);
+    EXPECT_TRUE(device.hasLevel(0)) << "it draws from its upload";
+    EXPECT_FALSE(device.holdsPixels(0));
+    device.adopt(0, Image::filled(64, 64, toPixel(colors::white)));
+    EXPECT_FALSE(device.holdsPixels(0)) << "pixels read ahead that arrive after the upload are dropped";
+
+    int full = counters.fullSizesDecoded;
+    Image read = pixelsOf(*t);
+    EXPECT_EQ(read.width, 64);
+    EXPECT_EQ(read.at(0, 0) & 0xffffffu, 0x0000ffu);
+    EXPECT_EQ(counters.fullSizesDecoded, full + 1);
+    EXPECT_FALSE(device.holdsPixels(0)) << "read for the asker, not kept";
+
+    // A renderer that never had it (here a capture's canvas) reads it from the file again.
+    Device headless(64, 64);
+    DrawList list;
+    const Vec2 corners[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.quad(t, corners, uvs, colors::white);
+    headless.submit(list);
+    EXPECT_EQ(headless.capture().at(0, 0) & 0xffffffu, 0x0000ffu);
+    EXPECT_EQ(counters.fullSizesDecoded, full + 2);
+    EXPECT_FALSE(device.holdsPixels(0));
+
+    // A quarter size made by halving the half lets go of both.
+    EXPECT_EQ(drawnAt(t, 8), 0x00ff00u);
+    EXPECT_FALSE(device.holdsPixels(1));
+    EXPECT_FALSE(device.holdsPixels(2));
+
+    // Pixels made in memory have no file to come back from: they stay.
+    TexturePtr made = createTexture(Image::filled(8, 8, toPixel(colors::white)), "made");
+    EXPECT_EQ(drawnAt(made, 64), 0xffffffu);
+    EXPECT_TRUE(dynamic_cast<backend::DeviceTexture&>(*made).holdsPixels(0));
     EXPECT_TRUE(engine.world().errors().entries.empty());
 }
 

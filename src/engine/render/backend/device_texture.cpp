@@ -78,8 +78,10 @@ const Image& DeviceTexture::level(int index) {
             }
         }
         if (made.empty()) {
+            const bool held = made_[li - 1];
             made = halfSize(level(index - 1));
             ++textureCounters().levelsMade;
+            if (!held) letGo(li - 1); // read only to make this one
         }
     }
     levels_[li] = std::move(made);
@@ -101,14 +103,36 @@ Image DeviceTexture::readLevel(const std::string& source, int index) {
 void DeviceTexture::adopt(int index, Image pixels) {
     index = std::clamp(index, 0, levels - 1);
     auto li = static_cast<std::size_t>(index);
-    if (made_[li] || pixels.empty()) return;
+    if (hasLevel(index) || pixels.empty()) return; // made or uploaded meanwhile
     if (index == 0 && (pixels.width != width || pixels.height != height)) return;
     levels_[li] = std::move(pixels);
     made_[li] = true;
 }
 
 bool DeviceTexture::hasLevel(int index) const {
+    auto li = static_cast<std::size_t>(std::clamp(index, 0, levels - 1));
+    if (made_[li]) return true;
+    for (const auto& u : uploads_)
+        if (u.textures[li] && u.versions[li] == version_) return true;
+    return false;
+}
+
+bool DeviceTexture::holdsPixels(int index) const {
     return made_[static_cast<std::size_t>(std::clamp(index, 0, levels - 1))];
+}
+
+Image DeviceTexture::pixels() {
+    if (made_[0] || source_.empty()) return level(0);
+    ++textureCounters().fullSizesDecoded;
+    Image read = readLevel(source_, 0);
+    if (read.width != width || read.height != height) return level(0); // reported there
+    return read;
+}
+
+void DeviceTexture::letGo(std::size_t index) {
+    if (source_.empty()) return;
+    levels_[index] = {};
+    made_[index] = false;
 }
 
 void DeviceTexture::replace(Image image) {
@@ -156,6 +180,7 @@ SDL_Texture* DeviceTexture::on(SDL_Renderer* renderer, int levelIndex) {
     SDL_UpdateTexture(tex, nullptr, im.pixels.data(), im.width * 4);
     up->versions[li] = version_;
     ++textureCounters().uploads;
+    letGo(li);
     return tex;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-/// The texture behind every `Texture` the engine makes: its pixels at up to three sizes in memory,
-/// and the copies it has uploaded to each SDL renderer that drew it. Only the render backend sees it.
+/// The texture behind every `Texture` the engine makes: its pixels at up to three sizes, and the
+/// copies it has uploaded to each SDL renderer that drew it. Only the render backend sees it.
 ///
 /// A texture read from a file may wait with only its size known: each size level is decoded when it
 /// is first asked for (drawn, uploaded or read), from its own file where there is one, so that a
 /// picture that is held but never drawn costs no decoding, and one drawn small never decodes its full
-/// size.
+/// size. Once a level of such a texture is uploaded its pixels are let go, the renderer's copy being
+/// the one that draws; they are read from the file again if another renderer needs them (a new
+/// canvas, a lost device) or someone reads them. Pixels made in memory have no file and stay.
 
 #include "engine/render/texture.h"
 
@@ -36,14 +38,18 @@ public:
 
     /// The pixels at one size level, made on first use (loaded beside the source, or box-filtered).
     const Image& level(int index);
-    /// Whether the level's pixels are in memory already.
+    /// Whether the level draws with no decoding: its pixels are in memory or uploaded already.
     bool hasLevel(int index) const override;
+    /// Whether the level's pixels themselves are in memory.
+    bool holdsPixels(int index) const;
+    /// A copy of the full-size pixels; read from the file, and not kept, when they are not in memory.
+    Image pixels();
     /// The file the pixels wait in; empty for a texture made from pixels.
     const std::string& source() const { return source_; }
     /// The pixels of size level `index` of the picture in the file `source`, read as `level` would
     /// read them, without any texture: safe on any thread. Empty when the file cannot be read.
     static Image readLevel(const std::string& source, int index);
-    /// Takes `pixels` read by `readLevel` as its level `index`, unless that level is made already.
+    /// Takes `pixels` read by `readLevel` as its level `index`, unless that level draws already.
     void adopt(int index, Image pixels);
     /// New pixels; smaller levels are made again when next needed.
     void replace(Image image);
@@ -64,6 +70,8 @@ private:
     };
     void listUploads();
     void dropUploads();
+    /// Lets go of a level's pixels where the file can give them again.
+    void letGo(std::size_t index);
 
     std::array<Image, 3> levels_;
     std::array<bool, 3> made_{true, false, false};
