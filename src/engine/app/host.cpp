@@ -14,6 +14,7 @@
 #include "platform/frame_services.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/notifications/notifications.h"
 #include "platform/store.h"
 
@@ -54,6 +55,7 @@ struct Host::Window {
 };
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
+    platform::returnLargeBlocksToTheSystem();
     if (!options_.home.empty()) platform::Files::setPersistentFolder(options_.home);
     if (!options_.data.empty()) platform::Files::setDataFolder(options_.data);
     std::filesystem::path home = platform::Files::persistentFolder();
