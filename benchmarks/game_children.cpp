@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "game.h"
+#include "placement/inventar_adder.h"
 #include "platform/clock.h"
 #include "platform/store.h"
 #include "shell/switch_zone.h"
@@ -161,7 +162,13 @@ int memoryRole(const std::vector<std::string>&) {
         }
     }
     game->ownEverything();
-    // Each location with every item placed, looked at from the bottom to the top and back.
+    // Every slot filled, one item to a slot as the game keeps its placed list (it drops the others
+    // when the inventory starts): the stacked backdrops of every item at once are no state to play.
+    auto& store = game->host().store();
+    store.setString("indToAdder",
+                    InventarAdder::RemoveDuplicatesWithCustomRanges(store.getString("indToAdder")));
+    store.commit();
+    // Each location with every slot filled, looked at from the bottom to the top and back.
     for (auto scene : SwitchZone::locationScenes) {
         game->enter(std::string(scene), 30);
         drag(*game, 500);
