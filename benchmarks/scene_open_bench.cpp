@@ -8,14 +8,17 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "items/universal_product.h"
 #include "shell/switch_zone.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,14 +140,38 @@ BENCHMARK(BM_EnterFurnishedLocation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The cards shown under `o`: the ones on screen, as the rows show only those within the view.
+int cardsShown(const engine::Object& o) {
+    if (!o.activeSelf()) return 0;
+    if (o.find<UniversalProduct>()) return 1;
+    int n = 0;
+    for (int i = 0; i < o.childCount(); ++i) n += cardsShown(o.child(i));
+    return n;
+}
+
+/// The median of the frames that showed `cards` cards.
+double medianAt(const std::vector<std::pair<double, int>>& frames, int cards) {
+    std::vector<double> at;
+    for (const auto& [us, shown] : frames)
+        if (shown == cards) at.push_back(us);
+    return at.empty() ? 0 : bench::median(at);
+}
+
 // A frame of the inventory scrolling down and up again on each location's page, with everything owned
 // against the starter items; the two are measured in turns so that a busy machine weighs on both
-// alike. The figure is the median over all pages; each page's own ratio is a counter.
+// alike. The figure held to the limit is the median over all frames of all pages. A list of the
+// starters is short: on most pages it never fills the view, where the full list shows a screenful, so
+// beside it stands the same comparison of the frames that show as many cards in both cases
+// ("ratio_equal_content", on the pages where the starters fill a screen), and each page's own ratio
+// at equal content.
 void BM_InventoryScrollFrame(benchmark::State& state) {
     auto& game = GameSession::shared();
     constexpr int rounds = 2, framesPerPage = 120, pages = 5;
+    const char* names[pages] = {"home", "cafe", "garden", "store", "tent"};
+    const char* pageNames[pages] = {"Page Home", "Page Cafe", "Page Gard", "Page Store", "Page Chill"};
     std::vector<double> starters, everything;
-    std::array<std::vector<double>, pages> pageStarters, pageEverything;
+    /// Each frame's time in microseconds and the cards it showed, by page.
+    std::array<std::vector<std::pair<double, int>>, pages> pageStarters, pageEverything;
     for (auto _ : state) {
         auto t0 = bench::Clock::now();
         for (int round = 0; round < rounds; ++round) {
@@ -160,11 +187,14 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
                     auto& out = full ? everything : starters;
                     auto& pageOut = full ? pageEverything[static_cast<std::size_t>(page)]
                                          : pageStarters[static_cast<std::size_t>(page)];
+                    const auto* shown = game.host().world().find(pageNames[page]);
+                    if (!shown)
+                        throw std::runtime_error(std::string("the inventory has no ") + pageNames[page]);
                     for (int i = 0; i < framesPerPage; ++i) {
                         scroll(game, i < framesPerPage / 2 ? -2.0f : 2.0f);
                         double us = game.frames(1) * 1000;
                         out.push_back(us);
-                        pageOut.push_back(us);
+                        pageOut.push_back({us, cardsShown(*shown)});
                     }
                 }
             }
@@ -172,15 +202,32 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
         state.SetIterationTime(bench::millisecondsSince(t0) / 1000);
     }
     game.ownEverything();
-    const char* names[pages] = {"home", "cafe", "garden", "store", "tent"};
+    std::vector<double> equalStarters, equalEverything;
     for (std::size_t p = 0; p < pages; ++p) {
-        double a = bench::median(pageStarters[p]), b = bench::median(pageEverything[p]);
+        // A screenful: the cards the full list shows in most of its frames.
+        std::map<int, int> seen;
+        for (const auto& f : pageEverything[p]) ++seen[f.second];
+        int screenful = 0;
+        for (const auto& [cards, frames] : seen)
+            if (frames > seen[screenful]) screenful = cards;
+        double a = medianAt(pageStarters[p], screenful), b = medianAt(pageEverything[p], screenful);
         state.counters[std::string("ratio_") + names[p]] = a > 0 ? b / a : 0;
+        if (a <= 0 || b <= 0) continue;
+        for (const auto& [us, cards] : pageStarters[p])
+            if (cards == screenful) equalStarters.push_back(us);
+        for (const auto& [us, cards] : pageEverything[p])
+            if (cards == screenful) equalEverything.push_back(us);
     }
     double a = bench::median(starters), b = bench::median(everything);
-    double ratio = a > 0 ? b / a : 0;
     state.counters["starters_us"] = a;
     state.counters["everything_us"] = b;
+    if (equalStarters.empty())
+        throw std::runtime_error("no page of the starters shows a full screen of cards");
+    double ea = bench::median(equalStarters), eb = bench::median(equalEverything);
+    state.counters["equal_starters_us"] = ea;
+    state.counters["equal_everything_us"] = eb;
+    state.counters["ratio_equal_content"] = eb / ea;
+    double ratio = a > 0 ? b / a : 0;
     state.counters["ratio"] = ratio;
     countLimit(state, "inventory frame, everything / starters", ratio, inventoryGrowthLimit, "x");
 }

@@ -2,8 +2,10 @@
 
 #include "engine/render/assets.h"
 #include "engine/ui/button.h"
+#include "engine/ui/content_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/linear_layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scrollbar.h"
 #include "items/item_tables.h"
@@ -12,6 +14,7 @@
 #include "placement/active_mark.h"
 #include "placement/inventar_adder.h"
 #include "placement/inventory_picture.h"
+#include "placement/row_window.h"
 #include "placement/set_u_prof.h"
 #include "placement/switch_inventar_local_or_inventar.h"
 #include "placement/unload_images_inventar.h"
@@ -46,6 +49,8 @@ constexpr float pictureSide = 34, pictureBottom = 168, pictureHeight = cardHeigh
 /// How far beyond the visible list the rows have their pictures read ahead (about two rows), so that
 /// scrolling shows no gap; a row shows its cards once it reaches the visible list.
 constexpr float bandMargin = 700;
+/// How far below the sheet's content the list's clip starts: where the tabs' feet end.
+constexpr float clipInset = 16;
 
 /// The tabs: the location's name on the tab, and the object name that a location purchase looks at.
 struct TabName {
@@ -235,6 +240,20 @@ Inventory buildInventory(Object& parent) {
             continue;
         }
         auto list = widgets::scrollList(page, {.spacing = rowGap});
+        // The clip starts at the tabs' feet, so that cards scrolling up never show between or under
+        // them; the first row keeps its place.
+        widgets::stretch(*list.root, 0, 0, 0, clipInset);
+        // The rows are placed by their index in a content of a fixed height, and only those near the
+        // view are kept alive: a frame costs what is on screen, however much is owned.
+        list.content->get<ui::VerticalLayout>().setEnabled(false);
+        list.content->get<ui::ContentFitter>().setEnabled(false);
+        auto& window = list.content->add<placement::RowWindow>();
+        window.view = list.view;
+        window.rowHeight = cardHeight;
+        window.spacing = rowGap;
+        window.padTop = t.gap - clipInset;
+        window.padBottom = window.padSides = t.gap;
+        window.margin = bandMargin;
         auto& up = list.root->addChild("BandTop");
         widgets::place(up, {0.5f, 1}, {0, bandMargin}, {1, 1});
         auto& down = list.root->addChild("BandBottom");

@@ -31,6 +31,8 @@ constexpr float chainTop = 0.55f; ///< the top of the board's chains above its c
 constexpr float postHooks = 1.4f; ///< the post's hooks above its foot
 constexpr float bracketHooks = 0.06f;
 constexpr float countdownSize = 24; ///< art pixels
+constexpr float emblemClearance =
+    0.1f; ///< how far right of the board's middle the countdown sits beside an emblem
 
 /// The picture that names a game on its sign.
 const char* emblemOf(const std::string& nameGame) {
@@ -81,7 +83,8 @@ engine::Object& buildSign(engine::Object& view, const SignPlace& place) {
     auto& board = root.addChild("Board");
     addSprite(board, "minigames/sign/board", signOrder + 1);
     auto& countdown = board.addChild("Countdown");
-    countdown.localPosition = {0, -0.01f, 0};
+    // Clear of the emblem that overlaps the board's left edge.
+    countdown.localPosition = {emblemOf(place.nameGame) ? emblemClearance : 0, -0.01f, 0};
     auto& text = countdown.add<engine::render::TextMesh>();
     text.style = widgets::theme().body;
     text.style.size = countdownSize;

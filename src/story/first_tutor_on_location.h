@@ -1,7 +1,7 @@
 #pragma once
 /// FirstTutorOnLocation: a few slides over a location on the player's first visit. While they show,
 /// the jump menu, the store button and the achievements button are put away; the last slide brings
-/// them back and remembers that the slides were seen.
+/// them back and remembers that the slides were seen; leaving before the last brings them back too.
 
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -19,6 +19,8 @@ public:
     static std::string seenKey(const std::string& name) { return name + "TutorPlay"; }
 
     void start() override;
+    /// Slides cut short with their scene (the player leaves mid-way) give the HUD back.
+    void onDestroy() override { restoreHud(); }
     /// The slides' next control.
     void SlashSlide();
 

@@ -14,7 +14,9 @@ engine::Object& OpenStartBook::book() const { return *object().parent()->parent(
 
 void OpenStartBook::start() {
     const auto chapters = book().child(0).childCount();
-    if (GameManager::storedInt("ComicCount") > chapters - 1) {
+    // Shown only while a chapter waits for today: after today's, a tap would open nothing.
+    if (GameManager::storedInt("ComicCount") > chapters - 1 ||
+        GameManager::storedText("Date") == ComicManager::todayText()) {
         object().setActive(false);
         return;
     }

@@ -1,5 +1,5 @@
 #pragma once
-/// The comic book's open button: it pulses while a chapter remains, and a tap opens the book a moment
+/// The comic book's open button: it pulses while a chapter waits for today, and a tap opens the book a moment
 /// later with the page sound. It sits two levels below the book object, whose child 0 holds the
 /// chapters and whose audio source is the page sound.
 

@@ -30,6 +30,9 @@ void TuterInventarSuport::update() {
     const int count = TutorGame::Count;
     auto* hand = CoorsoirStatic.tryGet();
     auto* target = targetOf(count);
+    // The preview covers the cards and carries its own hint: the hand would point under it.
+    if (auto* preview = PoolObject::PanelmStatic.tryGet(); preview && preview->activeInHierarchy())
+        target = nullptr;
     if (hand && target) TutorGame::pointHand(*hand, *target);
     if (count >= 0 && count < self.childCount() && &self.child(count) != hand)
         self.child(count).setActive(true);

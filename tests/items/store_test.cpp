@@ -19,6 +19,8 @@
 #include "shell/localization_manager.h"
 #include "shell/manager_loader_inventar_and_store_scene_or_scene_albom.h"
 #include "shell/pool_object.h"
+#include "story/tuter_inventar_suport.h"
+#include "story/tutor_game.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,23 @@ TEST_F(ItemsStore, TooFewCoinsBuyNothingAndATutorialRoofStaysForTheTutorial) {
     EXPECT_EQ(store().getInt("Money", 0), 0) << "exactly the price";
     EXPECT_FALSE(card(562).child(2).activeSelf());
     EXPECT_EQ(CameraManager::index, 0) << "the tutorial places its roof itself";
+}
+
+TEST_F(ItemsStore, TheTourHandLeavesTheFirstRoofWhileItsPreviewIsOpen) {
+    store().setInt("FirstIn", 1);
+    openStore(1);
+    TutorGame::Count = 4;
+    game.frames(2);
+    auto& hand = *TuterInventarSuport::CoorsoirStatic;
+    EXPECT_TRUE(hand.activeSelf()) << "the hand points at the first roof";
+    tapCard(561);
+    game.frames(2);
+    ASSERT_TRUE(PoolObject::PanelmStatic->activeInHierarchy());
+    EXPECT_FALSE(hand.activeSelf()) << "no hand under the preview";
+    PoolObject::PanelmStatic->setActive(false);
+    game.frames(2);
+    EXPECT_TRUE(hand.activeSelf()) << "back on the roof once the preview is closed";
+    TutorGame::reset();
 }
 
 TEST_F(ItemsStore, TheHomePageOpensOnItsRoofsAndOwnedCardsLookOwned) {

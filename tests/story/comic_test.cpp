@@ -89,7 +89,7 @@ TEST(StoryComic, EachDayOpensTheChapterDueAndNoOther) {
     const Case cases[] = {
         {"a new book", 0, "", true, true, 0},
         {"yesterday's chapter read", 2, "2026-12-25", true, true, 2},
-        {"today's chapter read", 2, "2026-12-26", false, true, -1},
+        {"today's chapter read", 2, "2026-12-26", false, false, -1},
         {"a date stored in another format", 2, "26.12.2026", true, true, 2},
         {"the book finished", scenes::comicChapters, "2026-12-20", false, false, -1},
     };

@@ -228,6 +228,17 @@ TEST_F(Slides, AFirstVisitShowsEachSlideWithTheMenusAwayThenNeverAgain) {
     EXPECT_TRUE(hudShown());
 }
 
+TEST_F(Slides, SlidesLeftMidWayGiveTheMenusBack) {
+    open();
+    ASSERT_FALSE(storeMenu->activeSelf());
+    // The location goes while a slide shows; the HUD lives on in its own scene.
+    slides->object().destroy();
+    game.frames(1);
+    EXPECT_TRUE(hudShown());
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_EQ(store.getInt("FirstVisitTentTutorPlay", 0), 0) << "the slides show again next time";
+}
+
 TEST(TutorialLock, AShownOverlayLocksTheHudAndEveryTaggedControlUntilItHides) {
     ShellHost game;
     std::vector<engine::ui::Button*> locked, free;

@@ -142,6 +142,14 @@ TEST_F(StoryTexts, EveryNameRemarkItemTalkCardPageAndPanelIsThere) {
     }
 }
 
+// The tour's store step sends the player to the roofs' tab by the name it wears on the screen.
+TEST_F(StoryTexts, TheTourNamesTheStoreTabItPointsAt) {
+    for (auto& [code, texts] : all) {
+        ASSERT_TRUE(texts.count("CategoryRoofs")) << code;
+        EXPECT_NE(texts.at("TutorStore3").find(texts.at("CategoryRoofs")), std::string::npos) << code;
+    }
+}
+
 TEST_F(StoryTexts, SpeakerDigitsBelongToTheSpeakersWhoCanTalkThere) {
     for (auto& [code, texts] : all) {
         for (auto& t : talkers)

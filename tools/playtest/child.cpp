@@ -488,11 +488,14 @@ private:
     }
 
     /// Goes back as a player would after random play: taps what shows the hidden HUD or closes the
-    /// topmost thing open (a close or back control, a leave button, a comic's next page) until the
-    /// HUD's store button can be reached, and fails when nothing closes or ten taps have not got there.
+    /// topmost thing open (a close or back control, a leave or done button, a comic's next page, a zoomed
+    /// photo's backdrop) until the HUD's store button can be reached, and fails when nothing closes or 40
+    /// taps have not got there.
     json back() {
         // A talk is read through: "Faster" ends the line being typed, "Next" moves on.
-        static const char* const closers[] = {"Show", "Close", "Back", "Leave", "Next", "Faster"};
+        // A zoomed photo goes back with a tap on its dimmed backdrop.
+        static const char* const closers[] = {"Show", "Close", "Back",   "Leave",
+                                              "Done", "Next",  "Faster", "Dim"};
         auto name = [](const engine::Input::Target& t) { return t.object->name; };
         auto endsWith = [](const std::string& s, std::string_view end) {
             return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;

@@ -238,7 +238,13 @@ int run(Options options, std::istream& script, bool stopAtFailure) {
                         answer = fail("usage: set KEY VALUE | get KEY | expect KEY VALUE");
                     }
                 } else if (name == "clock" && !(game && game->running())) {
-                    answer = fail("move the clock after start, or pass --clock");
+                    // Before a start, `clock TIME` sets the time the next start begins on, as --clock does.
+                    if (cmd->words.size() != 1 || cmd->words[0].empty() || cmd->words[0][0] == '+') {
+                        answer = fail("before start, the clock takes a time: clock 2027-01-01T00:00:00");
+                    } else {
+                        options.clock = cmd->words[0];
+                        answer = ok();
+                    }
                 } else if (!knownCommand(name)) {
                     answer = fail("unknown command: " + name);
                 } else if (!game || !game->running()) {
