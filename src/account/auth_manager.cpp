@@ -288,6 +288,36 @@ engine::Routine AuthManager::Register(std::string mail, std::string password, st
     ClearLoginFeilds();
 }
 
+engine::Routine AuthManager::UpdateUsernameAuth(std::string username) {
+    if (!auth || !User) co_return;
+    auto profile = auth->setDisplayName(username);
+    auto named = [&profile] { return profile->done; };
+    co_await engine::until(named);
+    if (!profile->ok) warnFailure(*profile);
+}
+
+// The cloud-save choice -----------------------------------------------------------------------------
+
+void AuthManager::SetReg() {
+    store().setInt("InfoCloudSaveWasSetted", 1);
+    store().setString("CloudSaveInterval", std::to_string(now() + platform::ticks::perDay));
+    if (auto* panel = UIManager::instance.tryGet())
+        if (auto* choice = panel->checkStatus.tryGet()) choice->setActive(false);
+}
+
+void AuthManager::SetOldInfo() { store().setInt("InfoCloudSaveWasSetted", 1); }
+
+void AuthManager::SetNewInfo() {
+    store().setInt("InfoCloudSaveWasSetted", 1);
+    if (!snap) return;
+    // The copy carries the id of the device that wrote it; two devices with one id could never
+    // tell which of them owns the copy, so this one keeps its own, as the restore at sign-in does.
+    std::string here = store().getString("ID_Device");
+    setInfo = true;
+    saveData = SaveDataToCloud::FromDocument(*snap);
+    store().setString("ID_Device", here);
+}
+
 // The daily check ----------------------------------------------------------------------------------
 
 void AuthManager::StartChecking() {

@@ -75,6 +75,17 @@ public:
     void SaveDataButton();
     void NewSaveDataButton();
 
+    /// Sets the signed-in account's display name and waits for the service; "_username" stays.
+    engine::Routine UpdateUsernameAuth(std::string username);
+
+    // The cloud-save choice's buttons; each records that the player has answered it.
+    /// Keeps this device's state: the next save is due in a day, and the choice hides.
+    void SetReg();
+    /// Only records the answer.
+    void SetOldInfo();
+    /// Takes the cloud copy read last over the local state; this device keeps its own id.
+    void SetNewInfo();
+
     // The texts shown for a refused request, by the service's error code
     static const char* loginWarning(int code);
     static const char* registerWarning(int code);

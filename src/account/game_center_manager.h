@@ -3,8 +3,13 @@
 /// achievements screen, from buttons only. The game reports no progress or score there.
 
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 #include <string>
+
+namespace engine::ui {
+class Label;
+}
 
 class GameCenterManager : public engine::Component {
 public:
@@ -23,4 +28,12 @@ class ButtonOutSaveGame : public engine::Component {
 public:
     engine::Ref<engine::Object> obj; ///< the cloud-save button
     void onEnable() override;
+};
+
+/// CloudSaveManager: holds the account forms' eight texts in one place. Nothing reads or writes them
+/// through it; the forms work through AuthManager.
+class CloudSaveManager : public engine::Component {
+public:
+    engine::Ref<engine::ui::Label> emailLogin, passwordLogin, warningLogin, confirmLogin;
+    engine::Ref<engine::ui::Label> emailRegister, passwordRegister, warningRegister, confirmRegister;
 };

@@ -24,7 +24,7 @@ std::string RemoteConfig::source() const {
     return serviceUrl("/config");
 }
 
-void RemoteConfig::fetch(Http& http) {
+void RemoteConfig::fetch(Http& http, const Attributes&, const Attributes&) {
     std::string url = source();
     if (url.empty()) {
         configLog.debug("no source of remote settings: every setting keeps its default");

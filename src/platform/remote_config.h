@@ -26,8 +26,11 @@ public:
     std::string source() const;
 
     // Fetching
+    /// What a fetch may tell the source of the player and of the build to choose its settings by.
+    /// The game tells it nothing: the records have no fields, and the request carries none.
+    struct Attributes {};
     /// Asks the source for the settings; nothing happens without a source. Never throws.
-    void fetch(Http& http);
+    void fetch(Http& http, const Attributes& user = {}, const Attributes& app = {});
     /// A fetch has completed with `values` (a JSON object; anything else counts as no settings):
     /// they replace the settings, then every listener is told.
     void complete(const nlohmann::json& values);

@@ -44,7 +44,8 @@ void RemoteConfigManager::start() {
 
 void RemoteConfigManager::FetchRemoteConfig() {
     configLog.debug("[FetchRemoteConfig Order]");
-    if (engine::hasHost()) platform::remoteConfig().fetch(engine::host().http());
+    if (engine::hasHost())
+        platform::remoteConfig().fetch(engine::host().http(), userAttributes, appAttributes);
 }
 
 void RemoteConfigManager::OnFetchCompleted() { run(ApplyRemoteSettingsInChunks()); }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "platform/remote_config.h"
 
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,8 @@ public:
 
     /// Every setting of the last completed fetch copied so far, as JSON text.
     std::unordered_map<std::string, std::string> configData;
+    /// What each fetch tells the service of the player and of the build: nothing.
+    platform::RemoteConfig::Attributes userAttributes, appAttributes;
 
     void awake() override;
     void start() override;

@@ -6,6 +6,7 @@
 #include "account/auth_manager.h"
 #include "account/registration_upgrade.h"
 #include "account/save_data_to_cloud.h"
+#include "account/ui_manager.h"
 #include "engine/app/host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -353,6 +354,56 @@ TEST_F(AccountTest, AnAccountWithoutACopyGetsThisDevicesState) {
     EXPECT_EQ(service.document(id)["NameDevice"], "device-c");
     EXPECT_EQ(service.document(id)["Money"], 321);
     EXPECT_EQ(d.store().getInt("NeedToBeSaved"), 0);
+}
+
+TEST_F(AccountTest, TheNameChangeAndTheCloudSaveChoice) {
+    const std::string mail = "newt@pond.example";
+    Device d(root / "d");
+    d.store().setString("ID_Device", "device-d");
+    d.store().setInt("Money", 50);
+    d.start();
+    d.registerAs("Newt", mail, "duckweed-77");
+    std::string id;
+    ASSERT_TRUE(d.runUntil([&] {
+        id = service.userIdOf(mail);
+        return !id.empty() && !service.document(id).is_null();
+    }));
+
+    // A new display name reaches the account; the stored one stays as it was.
+    d.auth->run(d.auth->UpdateUsernameAuth("Newton"));
+    ASSERT_TRUE(d.runUntil([&] { return service.displayNameOf(id) == "Newton"; }));
+    EXPECT_EQ(d.store().getString("_username"), "Newt");
+
+    auto& scene = d.host->world().activeScene();
+    auto& ui = scene.create("Panel").add<UIManager>();
+    auto& choice = scene.create("Choice");
+    ui.checkStatus = choice;
+    const std::string due = d.store().getString("CloudSaveInterval");
+
+    // "Keep what is in the cloud" with nothing read yet, and "keep mine" later: only the answer counts.
+    d.auth->SetNewInfo();
+    d.auth->SetOldInfo();
+    EXPECT_EQ(d.store().getInt("InfoCloudSaveWasSetted"), 1);
+    EXPECT_EQ(d.store().getInt("Money"), 50);
+    EXPECT_EQ(d.store().getString("CloudSaveInterval"), due);
+    EXPECT_TRUE(choice.activeSelf());
+
+    // Taking a copy another device wrote: its coins come over, this device keeps its id.
+    auto copy = service.document(id);
+    copy["Money"] = 900;
+    copy["NameDevice"] = "device-x";
+    d.auth->snap = copy;
+    d.auth->SetNewInfo();
+    EXPECT_EQ(d.store().getInt("Money"), 900);
+    EXPECT_EQ(d.store().getString("ID_Device"), "device-d");
+
+    // Registering the choice: the next save is a day away and the choice hides.
+    d.store().setString("CloudSaveInterval", "10000");
+    d.auth->SetReg();
+    auto next = std::stoll(d.store().getString("CloudSaveInterval"));
+    EXPECT_NEAR(static_cast<double>(next - platform::clock().nowLocal()),
+                static_cast<double>(platform::ticks::perDay), 60.0 * platform::ticks::perSecond);
+    EXPECT_FALSE(choice.activeSelf());
 }
 
 TEST_F(AccountTest, RegistrationFormIsCheckedFirstAndOfflineFailsCleanly) {

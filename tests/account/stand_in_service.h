@@ -130,6 +130,11 @@ public:
             if (u.email == email) return id;
         return {};
     }
+    std::string displayNameOf(const std::string& userId) {
+        std::lock_guard lock(mutex);
+        auto it = users.find(userId);
+        return it == users.end() ? std::string() : it->second.name;
+    }
     void addUser(const std::string& email, const std::string& password) {
         std::lock_guard lock(mutex);
         User u{"u" + std::to_string(users.size() + 1), email, password, "Kit"};

@@ -78,8 +78,8 @@ TEST_F(LanguagePack, ABrokenPackChangesNothingAndCanBeRetried) {
     offer(goodPack, 1);
     ASSERT_EQ(loader->LoadOrder("be_BY"), Result::Installed);
     translator->SetCurrentLanguage("en_US");
-    for (const std::string broken : {std::string(), goodPack.substr(0, 20), std::string(R"({"items":[]})"),
-                                     std::string(R"({"items":[{"k":"Hello"}]})")}) {
+    for (const std::string& broken : {std::string(), goodPack.substr(0, 20), std::string(R"({"items":[]})"),
+                                      std::string(R"({"items":[{"k":"Hello"}]})")}) {
         offer(broken, 2);
         EXPECT_EQ(loader->LoadOrder("be_BY"), Result::Broken) << broken;
         EXPECT_EQ(packFile(), goodPack);
