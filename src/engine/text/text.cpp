@@ -421,6 +421,6 @@ void setFontFolder(const std::string& folder) {
 
 int fontFaceCount() { return fonts().faces; }
 int cachedLayoutCount() { return cache().size(); }
-void clearLayoutCache() { cache().clear(); }
+void clearLayoutCache() { forgetLayouts(); }
 
 } // namespace engine::text
