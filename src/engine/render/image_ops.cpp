@@ -117,16 +117,19 @@ void bleedTransparent(Image& image) {
     if (w <= 0 || h <= 0) return;
     auto& px = image.pixels;
     const std::size_t n = px.size();
-    bool anyClear = false, anyCovered = false;
+    bool anyClear = false, anyCovered = false, oneColour = true;
+    const std::uint32_t first = px[0] & 0x00ffffffu;
     for (std::uint32_t p : px) {
         if (p >> 24) {
             anyCovered = true;
         } else {
             anyClear = true;
         }
-        if (anyClear && anyCovered) break;
+        if ((p & 0x00ffffffu) != first) oneColour = false;
+        if (anyClear && anyCovered && !oneColour) break;
     }
-    if (!anyClear || !anyCovered) return; // nothing to do: a video frame, a blank picture
+    // Nothing to do: a video frame, a blank picture, or one colour under every pixel (a text's).
+    if (!anyClear || !anyCovered || oneColour) return;
     // Breadth first from every pixel with some coverage: each transparent pixel is reached first from
     // its nearest one and takes that colour.
     std::vector<int> queue;

@@ -263,7 +263,23 @@ LayoutCache& cache() {
     return *c;
 }
 
-void forgetLayouts() { cache().clear(); }
+/// Measures asked for again and again (a fit tries several sizes of every caption, and many captions
+/// say the same): the size and line count of each, until there are too many to keep.
+struct Measured {
+    Vec2 size;
+    int lines;
+};
+constexpr std::size_t maxMeasures = 4096;
+
+std::unordered_map<Request, Measured, RequestHash>& measures() {
+    static auto* m = new std::unordered_map<Request, Measured, RequestHash>();
+    return *m;
+}
+
+void forgetLayouts() {
+    cache().clear();
+    measures().clear();
+}
 
 std::shared_ptr<const Block> makeBlock(const std::string& utf8, const Style& style, float maxWidth,
                                        float pixelsPerUnit) {
@@ -342,14 +358,25 @@ std::shared_ptr<const Block> layout(const std::string& utf8, const Style& style,
 Vec2 measure(const std::string& utf8, const Style& style, float maxWidth, int* lines) {
     if (lines) *lines = 0;
     if (utf8.empty() || style.size <= 0) return {0, 0};
+    fonts(); // a change of font folder forgets the measures made with the old fonts
+    Request r{utf8, style, style.wrap && maxWidth > 0 ? maxWidth : 0, 0};
+    auto& known = measures();
+    if (auto it = known.find(r); it != known.end()) {
+        if (lines) *lines = it->second.lines;
+        return it->second.size;
+    }
     double scale = measureScale(style);
     PangoLayout* layout = makeLayout(utf8, style, maxWidth, scale);
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
-    if (lines) *lines = pango_layout_get_line_count(layout);
+    const int count = pango_layout_get_line_count(layout);
+    if (lines) *lines = count;
     g_object_unref(layout);
-    return {static_cast<float>(logical.width / scale / PANGO_SCALE),
-            static_cast<float>(logical.height / scale / PANGO_SCALE)};
+    const Vec2 size{static_cast<float>(logical.width / scale / PANGO_SCALE),
+                    static_cast<float>(logical.height / scale / PANGO_SCALE)};
+    if (known.size() >= maxMeasures) known.clear();
+    known.emplace(std::move(r), Measured{size, count});
+    return size;
 }
 
 float bestFit(const std::string& utf8, Style style, Vec2 box, float minSize, float maxSize) {
@@ -394,6 +421,6 @@ void setFontFolder(const std::string& folder) {
 
 int fontFaceCount() { return fonts().faces; }
 int cachedLayoutCount() { return cache().size(); }
-void clearLayoutCache() { cache().clear(); }
+void clearLayoutCache() { forgetLayouts(); }
 
 } // namespace engine::text

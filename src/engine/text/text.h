@@ -60,7 +60,7 @@ Vec2 caretPosition(const std::string& utf8, const Style& style, float maxWidth, 
 void setFontFolder(const std::string& folder);
 /// How many font faces the game's fonts provide (0: none found).
 int fontFaceCount();
-/// How many layouts the cache holds, and emptying it (blocks in use stay valid).
+/// How many layouts the cache holds, and emptying it and the kept measures (blocks in use stay valid).
 int cachedLayoutCount();
 void clearLayoutCache();
 

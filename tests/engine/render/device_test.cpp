@@ -110,6 +110,12 @@ TEST(EngineImageOps, ClearPixelsTakeTheNearestColourAndHalvingWeighsByCoverage) 
     EXPECT_EQ(row.at(1, 0), red & 0x00ffffffu);
     EXPECT_EQ(row.at(3, 0), green & 0x00ffffffu);
     EXPECT_EQ(row.at(0, 0), red);
+    // A clear pixel of another colour beside a single covered colour still takes that colour.
+    Image text = Image::filled(3, 1, red & 0x00ffffffu);
+    text.set(1, 0, green);
+    bleedTransparent(text);
+    EXPECT_EQ(text.at(0, 0), green & 0x00ffffffu);
+    EXPECT_EQ(text.at(2, 0), green & 0x00ffffffu);
 
     // An opaque red beside a clear blue halves to red at half coverage, not purple.
     Image pair = Image::filled(2, 2, toPixel({0, 0, 1, 0}));

@@ -91,6 +91,12 @@ TEST_F(EngineText, WrapsAtTheWidthAndTellsOfWordsTooLong) {
         << "the texture covers the block exactly";
     EXPECT_FALSE(block->overflowsWidth);
     EXPECT_TRUE(layout("Supercalifragilistic", style, 100, 1)->overflowsWidth);
+    // A kept measure tells its lines too, and another width is measured anew.
+    int again = 0, wide = 0;
+    EXPECT_EQ(measure(words, style, 300, &again), size);
+    EXPECT_EQ(again, lines);
+    EXPECT_GT(measure(words, style, 2000, &wide).x, 300);
+    EXPECT_EQ(wide, 1);
 
     style.wrap = false;
     EXPECT_EQ(layout(words, style, 300, 1)->lines, 1);
@@ -128,6 +134,7 @@ TEST_F(EngineText, LayoutsAreCachedByRequestAndIgnoreTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     std::string saved = old ? old : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "C.UTF-8")) GTEST_SKIP();
+    clearLayoutCache(); // measured again, not remembered
     EXPECT_EQ(measure("Größe 3.14 – ok", Style{}, 0), before);
     std::setlocale(LC_ALL, saved.c_str());
 }
