@@ -40,7 +40,6 @@ class Http;
 /// The saved-link file's record: {"links": [address, ...]}.
 struct LinkList {
     std::vector<std::string> links;
-    bool operator==(const LinkList&) const = default;
 };
 
 class ImageDownloader : public engine::Component {
