@@ -35,11 +35,10 @@ std::optional<std::string> readBounded(const std::filesystem::path& file, std::s
     return text;
 }
 
-/// The entries of the catalogue's text, in file order, or a reason why there are none.
-std::map<int, std::vector<int>> entriesOf(const std::string& text, const std::string& origin,
-                                          std::string& why) {
+/// The catalogue's text read as its record, entries in file order, or a reason why there are none.
+ItemsData parseItemsData(const std::string& text, const std::string& origin, std::string& why) {
     using nlohmann::json;
-    std::map<int, std::vector<int>> out;
+    ItemsData out;
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         why = "it is not JSON";
@@ -54,10 +53,7 @@ std::map<int, std::vector<int>> entriesOf(const std::string& text, const std::st
     for (std::size_t k = 0; k < products.size(); ++k) {
         try {
             const json& p = products[k];
-            int key = p.at("key").get<int>();
-            auto value = p.at("value").get<std::vector<int>>();
-            if (!out.emplace(key, std::move(value)).second)
-                logger.error("{}: entry {} lists {} again; the first stands", origin, k, key);
+            out.products.push_back({p.at("key").get<int>(), p.at("value").get<std::vector<int>>()});
         } catch (const std::exception& e) {
             logger.error("{}: entry {} left out: {}", origin, k, e.what());
         }
@@ -72,7 +68,14 @@ void AllItems::load() { load(platform::Files::dataFolder() / "Items" / "Products
 void AllItems::load(const std::filesystem::path& file) {
     std::string why;
     std::map<int, std::vector<int>> read;
-    if (auto text = readBounded(file, why)) read = entriesOf(*text, file.string(), why);
+    if (auto text = readBounded(file, why)) {
+        ItemsData data = parseItemsData(*text, file.string(), why);
+        for (std::size_t k = 0; k < data.products.size(); ++k) {
+            auto& entry = data.products[k];
+            if (!read.emplace(entry.key, std::move(entry.value)).second)
+                logger.error("{}: entry {} lists {} again; the first stands", file.string(), k, entry.key);
+        }
+    }
     if (!why.empty())
         logger.error("the item catalogue {} was not read ({}): every item is priced {}", file.string(), why,
                      unlisted);

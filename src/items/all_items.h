@@ -12,6 +12,15 @@
 #include <optional>
 #include <vector>
 
+/// The catalogue file's record: {"products": [{"key": ItemNumber, "value": [price, ...]}, ...]}.
+struct ItemsData {
+    struct Entry {
+        int key = 0;
+        std::vector<int> value;
+    };
+    std::vector<Entry> products;
+};
+
 class AllItems : public engine::Component {
 public:
     /// The price that marks an item the catalogue does not list.

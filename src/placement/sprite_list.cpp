@@ -89,7 +89,7 @@ void SpriteList::reload(const SpriteListRow& row, const Table& sprites, const Ta
         for (const OutfitRange& range : row.outfits) {
             if (range.visitor == 0 || *outfit < range.first || *outfit > range.last) continue;
             try {
-                PoolCharachter::Repeat(range.visitor, *outfit % 100, placed.entries());
+                PoolCharachter::RepeatCh(range.visitor, *outfit % 100, placed.entries());
             } catch (const std::exception& e) {
                 logger.debug("Ch{} was not dressed in {}: {}", range.visitor, *outfit, e.what());
             }

@@ -6,6 +6,7 @@
 #include "shell/lang_button_controller.h"
 #include "shell/load_localization.h"
 #include "shell/localized_text.h"
+#include "shell/save_localization.h"
 #include "widgets/kit.h"
 
 #include <array>
@@ -90,6 +91,7 @@ void buildLanguagePacks(Object& sheet, Ref<Object> main, Object& languageRow, fl
     auto& board = sheet.add<PackBoard>();
     board.main = main;
     auto& loader = sheet.add<shell::LoadLocalization>();
+    loader.saveLocalization = sheet.add<shell::SaveLocalization>();
 
     auto& up = sheet.addChild("LangUp");
     widgets::stretch(up, 0, 0, 0, 0);

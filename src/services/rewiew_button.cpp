@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "services/open_url.h"
@@ -132,8 +133,7 @@ void RewiewButton::AddMoney() {
     rateLog.info("AddMoney");
     auto& s = store();
     std::string owned =
-        GameManager::storedText("allIndexOfBuyedProduct", GameManager::allIndexOfBuyedProduct) + "I" +
-        std::to_string(giftItem);
+        GameManager::storedText("allIndexOfBuyedProduct", GameManager::allIndexOfBuyedProduct) + giftEntry;
     s.setString("allIndexOfBuyedProduct", owned);
     GameManager::allIndexOfBuyedProduct = owned;
     s.setInt("Money", GameManager::storedInt("Money") + giftCoins);
@@ -146,6 +146,40 @@ void RewiewButton::AddMoney() {
 void RewiewButton::Close() {
     engine::Object* panel = object().parent() ? object().parent()->parent() : nullptr;
     if (panel) panel->setActive(false);
+}
+
+// ---- offered --------------------------------------------------------------------------------------------
+
+void RewiewButton::OpenRewiwe() {
+    // No in-app review service to ask on a desktop: the flow's error path, the store page.
+    rateLog.debug("no in-app review here; opening the store page");
+    if (std::string page = ReviewGoogle::storePage(); !page.empty()) OpenURL::OpenUrl(page);
+}
+
+bool RewiewButton::RequestAppReview() {
+    rateLog.warn("App review is only supported on Android.");
+    return false;
+}
+
+void RewiewButton::StartColorAnimation() { run(colorCycle()); }
+
+engine::Routine RewiewButton::colorCycle() {
+    std::size_t step = 0;
+    float progress = 0;
+    for (;;) {
+        if (auto* image = find<engine::ui::Image>()) {
+            progress += engine::time().deltaTime * 2;
+            const float k = std::clamp(progress, 0.0f, 1.0f);
+            const engine::Color& to = colorSteps[step];
+            engine::Color& c = image->color;
+            c = {c.r + (to.r - c.r) * k, c.g + (to.g - c.g) * k, c.b + (to.b - c.b) * k, c.a + (1 - c.a) * k};
+            if (progress >= 1) {
+                progress = 0;
+                step = (step + 1) % colorSteps.size();
+            }
+        }
+        co_await engine::nextFrame();
+    }
 }
 
 // ---- the other game ----------------------------------------------------------------------------------

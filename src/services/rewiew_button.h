@@ -8,8 +8,10 @@
 /// RewiewButton1: the button that opens the store page of the studio's other game, Quenby.
 
 #include "engine/scene/component.h"
+#include "engine/scene/math.h"
 #include "engine/scene/ref.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ class Object;
 class RewiewButton : public engine::Component {
 public:
     static constexpr int giftItem = 3860;
+    static constexpr const char* giftEntry = "I3860"; ///< the gift as it stands in the owned list
     static constexpr int giftCoins = 3000;
     /// The two scales the pulse swings between; the button is built at twice its size to rest here.
     static constexpr float pulseHigh = 0.6f, pulseLow = 0.5f;
@@ -41,6 +44,26 @@ public:
     void AddMoney();
     /// Hides the prompt, the object two levels above the button.
     void Close();
+    // ---- offered, started by nothing in the game ------------------------------------------------
+    /// The platform's in-app review flow. A desktop has no such service, so this takes its error path:
+    /// the game's store page opens instead.
+    void OpenRewiwe();
+    /// Opens the platform store's page of the game directly; only a phone does that, so here it logs a
+    /// warning and answers false.
+    bool RequestAppReview();
+    /// Cycles the colour of the button's image through `colorSteps`, about half a second each, until
+    /// stopped.
+    void StartColorAnimation();
+    inline static const std::array<engine::Color, 7> colorSteps{{
+        {1, 0.4779873f, 0.4779873f, 1},
+        {1, 0.6993052f, 0.3459119f, 1},
+        {1, 0.9651661f, 0.345098f, 1},
+        {0.4143792f, 1, 0.345098f, 1},
+        {0.345098f, 1, 1, 1},
+        {0.1711166f, 0.3138636f, 0.9716981f, 1},
+        {0.7238718f, 0.4094576f, 0.9716981f, 1},
+    }};
+
     /// True from a press that gives the gift until the gift is recorded.
     bool giftPending() const { return giftPending_; }
 
@@ -53,6 +76,7 @@ public:
 private:
     engine::Routine StartBuyAnimation();
     engine::Routine PlayMoney(engine::Ref<engine::Object> coin, int index);
+    engine::Routine colorCycle();
 
     bool giftPending_ = false;
     bool locked_ = false;

@@ -36,7 +36,11 @@ LoadLocalization::Result LoadLocalization::LoadOrder(const std::string& lang) {
         packLog.warn("the pack of {} is not a language file; nothing installed", lang);
         return Result::Broken;
     }
-    if (!SaveLocalization::Save(res, lang)) return Result::NotWritten;
+    if (!saveLocalization) {
+        auto* own = object().find<SaveLocalization>();
+        saveLocalization = own ? own : &object().add<SaveLocalization>();
+    }
+    if (!saveLocalization->Save(res, lang)) return Result::NotWritten;
     engine::host().store().setInt(lang + "Bool", offered);
     packLog.info("pack {} version {} installed", lang, offered);
     if (!localizationManager) {

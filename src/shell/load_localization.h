@@ -12,10 +12,12 @@
 namespace shell {
 
 class LocalizationManager;
+class SaveLocalization;
 
 class LoadLocalization : public engine::Component {
 public:
     engine::Ref<LocalizationManager> localizationManager; ///< found by its tag when not set
+    engine::Ref<SaveLocalization> saveLocalization;       ///< the writer; this object's own when not set
 
     std::string langName;       ///< the pack being installed
     std::int64_t lenghtInt = 0; ///< its chunk count

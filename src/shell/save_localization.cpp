@@ -6,7 +6,7 @@
 
 namespace shell {
 
-bool SaveLocalization::Save(const std::string& text, const std::string& langName) {
+bool SaveLocalization::Save(const std::string& text, const std::string& langName) const {
     static const platform::Log log{"SaveLocalization"};
     auto path = LocalizationManager::PackFile(langName);
     if (!path) {

@@ -12,7 +12,7 @@ class SaveLocalization : public engine::Component {
 public:
     /// Writes `text` as the language file of `langName`, replacing an installed one whole or not at
     /// all. False when the code names no plain file or the file cannot be written.
-    static bool Save(const std::string& text, const std::string& langName);
+    bool Save(const std::string& text, const std::string& langName) const;
 };
 
 } // namespace shell

@@ -217,7 +217,7 @@ void PoolCharachter::RepeatCh16(int id, const std::vector<std::string>& s) {
     showOnFirstPlaced(16, s, 4170, 4179, id);
 }
 
-void PoolCharachter::Repeat(int n, int id, const std::vector<std::string>& placed) {
+void PoolCharachter::RepeatCh(int n, int id, const std::vector<std::string>& placed) {
     switch (n) {
     case 1:
         return RepeatCh1(id);

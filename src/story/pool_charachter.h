@@ -58,7 +58,7 @@ public:
 
     /// Calls the rule of visitor `n` with outfit `id`; `placed` goes to Ch16's. Throws what the rule
     /// throws, and `std::out_of_range` for no such visitor.
-    static void Repeat(int n, int id, const std::vector<std::string>& placed);
+    static void RepeatCh(int n, int id, const std::vector<std::string>& placed);
 
     // ---- the tests the rules share ------------------------------------------------------------------
     /// Whether a number from `first` to `last` stands among `parts` after the first one. A part that is

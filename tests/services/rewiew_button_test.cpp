@@ -2,6 +2,7 @@
 // to a player who owns it, and the prompt closes either way; the prompts' buttons show by language.
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "platform/store.h"
 #include "services/rewiew_button.h"
@@ -95,3 +96,25 @@ TEST(RateButtons, ShowByNameAndLanguage) {
 }
 
 } // namespace
+
+TEST_F(RateGift, TheColourCycleHoldsEachOfItsSevenStepsAboutHalfASecond) {
+    open("");
+    auto& image = button->object().add<ui::Image>();
+    image.color = {0, 0, 0, 0};
+    button->StartColorAnimation();
+    auto expectStep = [&](int step) {
+        SCOPED_TRACE(step);
+        const Color& want = RewiewButton::colorSteps[step];
+        EXPECT_NEAR(image.color.r, want.r, 1e-3);
+        EXPECT_NEAR(image.color.g, want.g, 1e-3);
+        EXPECT_NEAR(image.color.b, want.b, 1e-3);
+        EXPECT_NEAR(image.color.a, 1, 1e-3);
+    };
+    game.frames(29);
+    expectStep(0);
+    game.frames(30);
+    expectStep(1);
+    game.frames(30 * 6); // round the other five and back to the first
+    expectStep(0);
+    EXPECT_FALSE(button->RequestAppReview()); // only a phone opens the store that way
+}

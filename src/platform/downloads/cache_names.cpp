@@ -52,7 +52,7 @@ std::string sha256Hex(std::string_view text) {
     return sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::string fileNameFromUrl(std::string_view url) {
+std::string GetFileNameFromUrl(std::string_view url) {
     auto slash = url.rfind('/');
     std::string_view name = slash == std::string_view::npos ? url : url.substr(slash + 1);
     bool unsafe =

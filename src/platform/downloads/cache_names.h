@@ -21,7 +21,7 @@ std::string sha256Hex(std::string_view text);
 /// The file an address is stored under: everything after its last "/", query part included. A name
 /// that is empty, "." or "..", or holds a backslash or a control character is replaced by the
 /// address's SHA-256.
-std::string fileNameFromUrl(std::string_view url);
+std::string GetFileNameFromUrl(std::string_view url);
 
 /// The content key's file beside a stored picture: its last extension replaced by "hash" (".hash"
 /// appended when it has none).

@@ -77,11 +77,11 @@ bool playOn(const fs::path& file, const Ref<engine::video::VideoPlayer>& player,
 // ---- the instance -------------------------------------------------------------------------------
 
 ImageDownloader& ImageDownloader::Instance() {
-    if (auto* d = instance_.tryGet()) return *d;
+    if (auto* d = _instance.tryGet()) return *d;
     auto& o = engine::world().create("ImageDownloader");
     engine::world().keep(o);
     auto& d = o.add<ImageDownloader>();
-    instance_ = Ref<ImageDownloader>(d);
+    _instance = Ref<ImageDownloader>(d);
     return d;
 }
 
@@ -103,7 +103,7 @@ void ImageDownloader::makeFolders() {
 
 platform::Http& ImageDownloader::client() { return http ? *http : engine::host().http(); }
 
-SpritePtr ImageDownloader::placeholder() {
+SpritePtr ImageDownloader::CreateWhitePixel() {
     // One per downloader, so that it goes with the drawing device it was made for.
     auto& d = Instance();
     if (!d.placeholder_)
@@ -111,7 +111,9 @@ SpritePtr ImageDownloader::placeholder() {
     return d.placeholder_;
 }
 
-bool ImageDownloader::isPlaceholder(const SpritePtr& sprite) { return sprite && sprite == placeholder(); }
+bool ImageDownloader::isPlaceholder(const SpritePtr& sprite) {
+    return sprite && sprite == CreateWhitePixel();
+}
 
 // ---- pictures -----------------------------------------------------------------------------------
 
@@ -139,7 +141,7 @@ engine::Routine ImageDownloader::load(std::string url, Ref<engine::ui::Image> im
         ++activeTasks;
         shared = std::make_shared<Pending<SpritePtr>>();
         ongoingDownloads[url] = shared;
-        run(loadImage(url, image, shared));
+        run(LoadImage(url, image, shared));
     }
     if (!shared->done()) co_await shared;
     SpritePtr sprite = shared->value();
@@ -152,16 +154,16 @@ engine::Routine ImageDownloader::load(std::string url, Ref<engine::ui::Image> im
     result->complete(sprite);
 }
 
-engine::Routine ImageDownloader::loadImage(std::string url, Ref<engine::ui::Image> image, PendingSprite out) {
+engine::Routine ImageDownloader::LoadImage(std::string url, Ref<engine::ui::Image> image, PendingSprite out) {
     tint(image, 0);
     SpritePtr sprite;
     try {
         if (!fetchable(url)) {
             downloadLog.error("not an http or https address, not fetched: {}", url);
-            out->complete(placeholder());
+            out->complete(CreateWhitePixel());
             co_return;
         }
-        const std::string name = fileNameFromUrl(url);
+        const std::string name = GetFileNameFromUrl(url);
         const fs::path path = spriteFolderPath / name;
         if (Files::exists(path)) {
             if (auto stored = readPicture(path)) {
@@ -182,30 +184,42 @@ engine::Routine ImageDownloader::loadImage(std::string url, Ref<engine::ui::Imag
                        std::span(reinterpret_cast<const std::uint8_t*>(req->body.data()), req->body.size()))))
             downloadLog.error("no picture came from {}", url);
         if (!picture) {
-            out->complete(placeholder());
+            out->complete(CreateWhitePixel());
             co_return;
         }
         const auto png = engine::render::encodePng(*picture);
-        const std::string key = sha256Hex(png);
-        if (auto match = findExistingFileByHash(key))
+        const std::string key = ComputeHash(png);
+        if (auto match = FindExistingFileByHash(key))
             if (auto stored = readPicture(*match)) sprite = spriteFrom(*stored, name);
         if (!sprite) {
             sprite = spriteFrom(*picture, name);
-            if (Files::writeAtomic(path, std::span(png)))
-                downloadLog.debug("Saved texture to {}", path.string());
-            const fs::path hashPath = spriteFolderPath / hashFileName(name);
-            if (Files::writeAtomic(hashPath, key)) downloadLog.debug("Saved hash to {}", hashPath.string());
+            SaveTextureToFile(png, path);
+            SaveHashToFile(key, spriteFolderPath / hashFileName(name));
         }
         tint(image, 1);
         spriteCache[url] = sprite;
         out->complete(sprite);
     } catch (const std::exception& e) {
         downloadLog.error("loading {} failed: {}", url, e.what());
-        out->complete(sprite ? sprite : placeholder());
+        out->complete(sprite ? sprite : CreateWhitePixel());
     }
 }
 
-std::optional<fs::path> ImageDownloader::findExistingFileByHash(const std::string& key) const {
+std::string ImageDownloader::ComputeHash(std::span<const std::uint8_t> png) { return sha256Hex(png); }
+
+bool ImageDownloader::SaveTextureToFile(std::span<const std::uint8_t> png, const fs::path& path) const {
+    if (!Files::writeAtomic(path, png)) return false;
+    downloadLog.debug("Saved texture to {}", path.string());
+    return true;
+}
+
+bool ImageDownloader::SaveHashToFile(const std::string& key, const fs::path& path) const {
+    if (!Files::writeAtomic(path, key)) return false;
+    downloadLog.debug("Saved hash to {}", path.string());
+    return true;
+}
+
+std::optional<fs::path> ImageDownloader::FindExistingFileByHash(const std::string& key) const {
     for (const auto& entry : Files::list(spriteFolderPath)) {
         if (fs::path(entry).extension() != ".hash") continue;
         auto text = Files::readText(spriteFolderPath / entry);
@@ -232,28 +246,38 @@ engine::Routine ImageDownloader::loadVideo(std::string primaryUrl, std::vector<s
                                            Ref<engine::video::VideoPlayer> player,
                                            Ref<engine::ui::Image> surface, PendingPath out) {
     auto got = std::make_shared<std::string>();
-    co_await loadSingleVideo(primaryUrl, player, surface, got);
-    if (got->empty()) {
-        // Fisher-Yates, from the game's own random draws.
-        for (std::size_t i = fallbackUrls.size(); i > 1; --i)
-            std::swap(fallbackUrls[i - 1], fallbackUrls[engine::random().range(0, static_cast<int>(i))]);
-        for (const auto& url : fallbackUrls) {
-            co_await loadSingleVideo(url, player, surface, got);
-            if (!got->empty()) break;
-        }
-    }
+    co_await LoadVideoWithFallback(std::move(primaryUrl), std::move(fallbackUrls), player, surface, got);
     if (auto* p = player.tryGet()) p->loop = true;
     out->complete(*got);
 }
 
-engine::Routine ImageDownloader::loadSingleVideo(std::string url, Ref<engine::video::VideoPlayer> player,
+engine::Routine ImageDownloader::LoadVideoWithFallback(std::string primaryUrl,
+                                                       std::vector<std::string> fallbackUrls,
+                                                       Ref<engine::video::VideoPlayer> player,
+                                                       Ref<engine::ui::Image> surface,
+                                                       std::shared_ptr<std::string> out) {
+    co_await LoadSingleVideo(primaryUrl, player, surface, out);
+    if (!out->empty()) co_return;
+    Shuffle(fallbackUrls);
+    for (const auto& url : fallbackUrls) {
+        co_await LoadSingleVideo(url, player, surface, out);
+        if (!out->empty()) co_return;
+    }
+}
+
+void ImageDownloader::Shuffle(std::vector<std::string>& list) {
+    for (std::size_t i = list.size(); i > 1; --i)
+        std::swap(list[i - 1], list[engine::random().range(0, static_cast<int>(i))]);
+}
+
+engine::Routine ImageDownloader::LoadSingleVideo(std::string url, Ref<engine::video::VideoPlayer> player,
                                                  Ref<engine::ui::Image> surface,
                                                  std::shared_ptr<std::string> out) {
     if (!fetchable(url)) {
         if (!url.empty()) downloadLog.error("not an http or https address, not fetched: {}", url);
         co_return;
     }
-    const fs::path file = videoFolderPath / (fileNameFromUrl(url) + ".mp4");
+    const fs::path file = videoFolderPath / (GetFileNameFromUrl(url) + ".mp4");
     if (Files::exists(file)) {
         if (playOn(file, player, surface)) {
             *out = file.string();
@@ -269,7 +293,7 @@ engine::Routine ImageDownloader::loadSingleVideo(std::string url, Ref<engine::vi
     } else {
         shared = std::make_shared<Pending<std::string>>();
         ongoingVideoDownloads[url] = shared;
-        run(downloadVideo(url, file, shared));
+        run(DownloadVideo(url, file, shared));
     }
     if (!shared->done()) co_await shared;
     if (shared->value().empty()) co_return;
@@ -282,7 +306,7 @@ engine::Routine ImageDownloader::loadSingleVideo(std::string url, Ref<engine::vi
     *out = shared->value();
 }
 
-engine::Routine ImageDownloader::downloadVideo(std::string url, fs::path file, PendingPath out) {
+engine::Routine ImageDownloader::DownloadVideo(std::string url, fs::path file, PendingPath out) {
     auto req = client().download(url, file, downloadOptions(64u << 20));
     co_await req;
     if (req->ok()) {
@@ -307,37 +331,43 @@ void ImageDownloader::Reset() {
     fs::remove_all(d.videoFolderPath, ec);
     d.makeFolders();
     downloadLog.debug("Cleared sprite cache at {}", d.spriteFolderPath.string());
+    downloadLog.debug("Cleared video cache at {}", d.videoFolderPath.string());
     if (Files::exists(d.savedLinksFilePath)) {
         Files::remove(d.savedLinksFilePath);
         downloadLog.debug("Cleared saved links at {}", d.savedLinksFilePath.string());
     }
     activeTasks = 0;
+    downloadLog.debug("Reset active tasks count");
 }
 
-std::vector<std::string> ImageDownloader::LoadSavedLinks() const {
-    std::vector<std::string> links;
+LinkList ImageDownloader::LoadSavedLinks() const {
+    LinkList saved;
     auto text = Files::readText(savedLinksFilePath);
-    if (!text) return links;
+    if (!text) return saved;
     auto list = nlohmann::json::parse(*text, nullptr, false);
     if (!list.is_object() || !list.contains("links") || !list["links"].is_array()) {
         downloadLog.warn("the saved link list is unreadable; starting it afresh");
-        return links;
+        return saved;
     }
     for (const auto& l : list["links"])
-        if (l.is_string()) links.push_back(l.get<std::string>());
-    return links;
+        if (l.is_string()) saved.links.push_back(l.get<std::string>());
+    return saved;
+}
+
+void ImageDownloader::writeSavedLinks(const LinkList& saved) const {
+    Files::writeAtomic(savedLinksFilePath, nlohmann::json{{"links", saved.links}}.dump());
 }
 
 void ImageDownloader::SaveLink(const std::string& url) {
-    auto links = LoadSavedLinks();
-    if (std::find(links.begin(), links.end(), url) != links.end()) return;
-    links.push_back(url);
-    Files::writeAtomic(savedLinksFilePath, nlohmann::json{{"links", links}}.dump());
+    auto saved = LoadSavedLinks();
+    if (std::find(saved.links.begin(), saved.links.end(), url) != saved.links.end()) return;
+    saved.links.push_back(url);
+    writeSavedLinks(saved);
 }
 
-void ImageDownloader::removeFile(const std::string& url, const std::set<std::string>& keep) {
+void ImageDownloader::RemoveFile(const std::string& url, const std::set<std::string>& keep) {
     // A name that a current address also stores under stays: that address still shows it.
-    const std::string name = fileNameFromUrl(url);
+    const std::string name = GetFileNameFromUrl(url);
     if (keep.contains(name)) return;
     if (const fs::path picture = spriteFolderPath / name; Files::exists(picture) && Files::remove(picture))
         downloadLog.debug("Deleted sprite file: {}", picture.string());
@@ -346,15 +376,16 @@ void ImageDownloader::removeFile(const std::string& url, const std::set<std::str
 }
 
 void ImageDownloader::RemoveUnusedFiles(const std::vector<std::string>& currentLinks) {
-    auto links = LoadSavedLinks();
+    auto saved = LoadSavedLinks();
+    auto& links = saved.links;
     auto unused = [&](const std::string& l) {
         return std::find(currentLinks.begin(), currentLinks.end(), l) == currentLinks.end();
     };
     if (std::none_of(links.begin(), links.end(), unused)) return;
     std::set<std::string> keep;
-    for (const auto& l : currentLinks) keep.insert(fileNameFromUrl(l));
+    for (const auto& l : currentLinks) keep.insert(GetFileNameFromUrl(l));
     for (const auto& l : links)
-        if (unused(l)) removeFile(l, keep);
+        if (unused(l)) RemoveFile(l, keep);
     std::erase_if(links, unused);
-    Files::writeAtomic(savedLinksFilePath, nlohmann::json{{"links", links}}.dump());
+    writeSavedLinks(saved);
 }

@@ -16,9 +16,12 @@
 #include "engine/scene/ref.h"
 #include "platform/downloads/pending.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +37,11 @@ namespace platform {
 class Http;
 }
 
+/// The saved-link file's record: {"links": [address, ...]}.
+struct LinkList {
+    std::vector<std::string> links;
+};
+
 class ImageDownloader : public engine::Component {
 public:
     using PendingSprite = platform::downloads::PendingPtr<engine::render::SpritePtr>;
@@ -44,7 +52,8 @@ public:
 
     /// Picture downloads started and not yet answered to their callers; 0 or less means idle. The
     /// news page sets it to 0 when a load begins.
-    inline static int activeTasks = 0;
+    static int ActiveTasks() { return activeTasks; }
+    static void ActiveTasks(int count) { activeTasks = count; }
 
     // ---- the caches ------------------------------------------------------------------------------
     std::unordered_map<std::string, engine::render::SpritePtr> spriteCache; ///< by address, for the run
@@ -58,8 +67,9 @@ public:
     /// and opaque white once a picture came; the caller assigns the sprite. An empty address completes
     /// with no sprite at once.
     PendingSprite Load(const std::string& url, engine::Ref<engine::ui::Image> image = {});
-    /// The 1 × 1 white sprite that stands for a picture that could not be fetched.
-    static engine::render::SpritePtr placeholder();
+    /// The 1 × 1 opaque white sprite that stands for a picture that could not be fetched; one per
+    /// downloader, made on first use.
+    static engine::render::SpritePtr CreateWhitePixel();
     static bool isPlaceholder(const engine::render::SpritePtr& sprite);
 
     // ---- videos ----------------------------------------------------------------------------------
@@ -74,7 +84,7 @@ public:
     /// Empties the caches, the picture and video folders and the saved link list; the count goes to 0.
     static void Reset();
     /// The addresses whose files were stored and shown (savedNewsLinks.json); empty when unreadable.
-    std::vector<std::string> LoadSavedLinks() const;
+    LinkList LoadSavedLinks() const;
     void SaveLink(const std::string& url);
     /// Deletes the stored picture and video of each saved address that `currentLinks` no longer
     /// holds, unless a current address stores under the same name, and drops those addresses from
@@ -89,19 +99,32 @@ public:
 
 private:
     engine::Routine load(std::string url, engine::Ref<engine::ui::Image> image, PendingSprite result);
-    engine::Routine loadImage(std::string url, engine::Ref<engine::ui::Image> image, PendingSprite out);
+    engine::Routine LoadImage(std::string url, engine::Ref<engine::ui::Image> image, PendingSprite out);
     engine::Routine loadVideo(std::string primaryUrl, std::vector<std::string> fallbackUrls,
                               engine::Ref<engine::video::VideoPlayer> player,
                               engine::Ref<engine::ui::Image> surface, PendingPath out);
-    engine::Routine loadSingleVideo(std::string url, engine::Ref<engine::video::VideoPlayer> player,
+    /// The primary address, then the fallbacks shuffled; `out` gets the first that plays, or stays empty.
+    engine::Routine LoadVideoWithFallback(std::string primaryUrl, std::vector<std::string> fallbackUrls,
+                                          engine::Ref<engine::video::VideoPlayer> player,
+                                          engine::Ref<engine::ui::Image> surface,
+                                          std::shared_ptr<std::string> out);
+    engine::Routine LoadSingleVideo(std::string url, engine::Ref<engine::video::VideoPlayer> player,
                                     engine::Ref<engine::ui::Image> surface, std::shared_ptr<std::string> out);
-    engine::Routine downloadVideo(std::string url, std::filesystem::path file, PendingPath out);
+    engine::Routine DownloadVideo(std::string url, std::filesystem::path file, PendingPath out);
 
     platform::Http& client();
-    std::optional<std::filesystem::path> findExistingFileByHash(const std::string& key) const;
-    void removeFile(const std::string& url, const std::set<std::string>& keep);
+    std::optional<std::filesystem::path> FindExistingFileByHash(const std::string& key) const;
+    void RemoveFile(const std::string& url, const std::set<std::string>& keep);
+    /// The content key of a picture: SHA-256 of its PNG encoding, 64 lowercase hexadecimal digits.
+    static std::string ComputeHash(std::span<const std::uint8_t> png);
+    bool SaveTextureToFile(std::span<const std::uint8_t> png, const std::filesystem::path& path) const;
+    bool SaveHashToFile(const std::string& key, const std::filesystem::path& path) const;
+    /// Fisher-Yates in place, from the game's own random draws.
+    static void Shuffle(std::vector<std::string>& list);
     void makeFolders();
+    void writeSavedLinks(const LinkList& saved) const;
 
     engine::render::SpritePtr placeholder_;
-    inline static engine::Ref<ImageDownloader> instance_;
+    inline static int activeTasks = 0;
+    inline static engine::Ref<ImageDownloader> _instance;
 };

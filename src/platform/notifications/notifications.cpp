@@ -147,6 +147,10 @@ void Notifications::registerChannel(NotificationChannel channel) {
     save();
 }
 
+void Notifications::CreateChannel(const std::string& nameChanal) {
+    registerChannel({gameChannelId, nameChanal, "", 3});
+}
+
 const NotificationChannel* Notifications::channel(std::string_view id) {
     ensureLoaded();
     for (const auto& c : channels_)

@@ -73,6 +73,9 @@ public:
 
     // Channels
     void registerChannel(NotificationChannel channel); ///< replaces one of the same id
+    /// Creates (or renames) the game's own channel, `gameChannelId`, shown under `nameChanal`.
+    void CreateChannel(const std::string& nameChanal);
+    static constexpr const char* gameChannelId = "FernwickChannel";
     const NotificationChannel* channel(std::string_view id);
 
     // The schedule

@@ -75,7 +75,7 @@ std::vector<std::string> NewsManager::LinksOf(const std::string& json) {
 
 void NewsManager::LoadAll() {
     if (auto* c = cells.tryGet()) c->localPosition = {0, hiddenY, 0};
-    ImageDownloader::activeTasks = 0;
+    ImageDownloader::ActiveTasks(0);
     show(notConnection, false);
     show(loadAnimation, true);
     const std::string language = news::currentLanguage();
@@ -166,9 +166,9 @@ engine::Routine NewsManager::LoadImagesFromNewsJson(std::string json) {
 }
 
 void NewsManager::Check() {
-    newsLog.debug("downloads in flight: {}, connection: {}", ImageDownloader::activeTasks,
+    newsLog.debug("downloads in flight: {}, connection: {}", ImageDownloader::ActiveTasks(),
                   internetConnection);
-    if (ImageDownloader::activeTasks <= 0 && internetConnection) {
+    if (ImageDownloader::ActiveTasks() <= 0 && internetConnection) {
         show(loadAnimation, false);
         show(notConnection, false);
         show(Controller, true);
@@ -179,7 +179,7 @@ void NewsManager::Check() {
 
 void NewsManager::onQuit() {
     // Pictures caught halfway: the next opening starts from empty caches.
-    if (ImageDownloader::activeTasks > 0) shell::SaveSystem::Save("LastLanguageNews", std::string());
+    if (ImageDownloader::ActiveTasks() > 0) shell::SaveSystem::Save("LastLanguageNews", std::string());
 }
 
 void NewsManager::onPause(bool) { newsLog.debug("++++++pause+++++"); }

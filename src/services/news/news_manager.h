@@ -74,3 +74,10 @@ public:
     engine::Ref<engine::Object> _permonent, _permonentScroll, _news, _newsScroll;
     void onEnable() override;
 };
+
+/// LinksControllerNews: the news panel's supporter-link buttons, the membership page's (`patreon`)
+/// and the donation page's (`boosty`); it only holds them.
+class LinksControllerNews : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> patreon, boosty;
+};

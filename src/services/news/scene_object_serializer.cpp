@@ -96,7 +96,7 @@ void SceneObjectSerializer::LoadHierarchy(std::shared_ptr<const SceneObjectData>
     }
     if (page->animationData) {
         pageLog.debug("data.guid: {}", page->guid);
-        if (live) AnimationManager::Instance().StartAnimation(root, *page->animationData);
+        if (live) ApplyAnimationData(root, page->animationData);
     }
 }
 
@@ -200,11 +200,16 @@ engine::Routine SceneObjectSerializer::DeserializeSceneObject(std::shared_ptr<co
     }
     if (d.animationData) {
         if (live)
-            AnimationManager::Instance().StartAnimation(*self, *d.animationData);
+            ApplyAnimationData(*self, d.animationData);
         else
             self->add<AnimationDataHolder>().animationDataJson =
                 AnimationManager::SerializeAnimation(*d.animationData);
     }
+}
+
+void SceneObjectSerializer::ApplyAnimationData(engine::Object& object,
+                                               const std::optional<news::AnimationData>& data) {
+    if (data) AnimationManager::Instance().StartAnimation(object, *data);
 }
 
 engine::Routine

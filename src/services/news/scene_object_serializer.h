@@ -52,6 +52,9 @@ public:
                                                   engine::Ref<engine::ui::Image> image,
                                                   std::shared_ptr<engine::render::SpritePtr> out);
 
+    /// Starts `data` on `object` through the animation manager, when there is a record.
+    static void ApplyAnimationData(engine::Object& object, const std::optional<news::AnimationData>& data);
+
 private:
     engine::Component& host() const;
 };

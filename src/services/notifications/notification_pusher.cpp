@@ -60,7 +60,7 @@ void NotificationPusher::start() {
 
 void NotificationPusher::update() {
     // Minimised, the game is only paused: what falls due meanwhile is shown all the same.
-    platform::notifications().deliverDue(platform::clock().nowUtc());
+    manager().deliverDue(platform::clock().nowUtc());
 }
 
 void NotificationPusher::onPause(bool paused) {
@@ -77,7 +77,7 @@ void NotificationPusher::onFocus(bool focused) {
         AnalyticsHelper::TrackGameEnd();
         return;
     }
-    platform::notifications().dismissShown();
+    manager().dismissShown();
     if (WasLaunchedByNotification()) {
         logger.debug("[Analytics] the game was opened from a notification");
         LoginTimeTracker::TrackNotificationIn("notification");
@@ -89,7 +89,7 @@ void NotificationPusher::onQuit() { ResumeNotifications(); }
 
 void NotificationPusher::Initialize() {
     if (initialized) return;
-    auto& n = platform::notifications();
+    auto& n = manager();
     n.registerChannel({"Fernwick Tavi", "-", "all"});
     std::string name = "Notification";
     try {
@@ -97,13 +97,13 @@ void NotificationPusher::Initialize() {
     } catch (const std::exception& e) {
         logger.debug("the channel keeps its English name: {}", e.what());
     }
-    n.registerChannel({channelId, name, "", 3});
+    n.CreateChannel(name);
     initialized = true;
 }
 
 void NotificationPusher::PlayNotifications() {
     Initialize();
-    auto& n = platform::notifications();
+    auto& n = manager();
     for (int id = 0; id < 30; ++id) n.cancel(id);
     n.dismissShown();
     // A text missing from the translations ends the pass at that reminder.
@@ -124,7 +124,7 @@ void NotificationPusher::ResumeNotifications() {
 
 void NotificationPusher::PauseNotifications() {
     Initialize();
-    platform::notifications().cancelAll();
+    manager().cancelAll();
     notificationsScheduled = false;
 }
 
@@ -136,7 +136,7 @@ void NotificationPusher::dailyReminders() {
     for (int d = 1; d <= 8; ++d) {
         Ticks due = dailyReminderTime(d, now, timeToday, hour, minute);
         int id = 10 + d;
-        platform::notifications().cancel(id);
+        manager().cancel(id);
         int k = engine::random().range(0, 3);
         CreateNotification(text("RegularNotyficationHead"), text("RegularNotyfication" + std::to_string(k)),
                            due, id, "notificationss", "notificationsl");
@@ -160,7 +160,7 @@ void NotificationPusher::CreateNotification(const std::string& title, const std:
     bool bigText = bigTextAt(deliveryTime);
     if (notificationId >= 30 && store().getInt("SpecialEnabled", 1) == 0) return;
     Initialize();
-    auto& n = platform::notifications();
+    auto& n = manager();
     n.cancel(notificationId);
     Ticks utc = platform::clock().toUtc(deliveryTime);
     n.schedule({.id = notificationId,
@@ -176,10 +176,10 @@ void NotificationPusher::CreateNotification(const std::string& title, const std:
                       platform::formatRoundTrip(utc));
 }
 
-void NotificationPusher::PermanentlyCancelNotification(int id) { platform::notifications().cancel(id); }
+void NotificationPusher::PermanentlyCancelNotification(int id) { manager().cancel(id); }
 
 void NotificationPusher::CancelAllSpecialNotificationsTemporarily() {
-    auto& n = platform::notifications();
+    auto& n = manager();
     for (int id = 30; id <= 39; ++id)
         if (n.isScheduled(id)) n.cancel(id);
 }

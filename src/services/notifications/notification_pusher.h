@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "platform/clock.h"
+#include "platform/notifications/notifications.h"
 
 #include <string>
 
@@ -20,10 +21,13 @@ class NotificationPusher : public engine::Component {
 public:
     inline static engine::Ref<NotificationPusher> Instance;
 
-    static constexpr const char* channelId = "FernwickChannel"; ///< every reminder is posted on it
+    /// Every reminder is posted on the game's own channel.
+    static constexpr const char* channelId = platform::Notifications::gameChannelId;
     static constexpr const char* group = "main_group";
     static constexpr int rewardReminderId = 31;
 
+    /// The schedule the reminders go to; the process's own unless the scene sets one.
+    platform::Notifications* gameNotificationsManager = nullptr;
     bool initialized = false;            ///< the channels are set up
     bool notificationsScheduled = false; ///< a pass ran since the game last came back
     platform::Ticks timeToday = 0;       ///< the local time of day the game started at
@@ -65,6 +69,9 @@ public:
     static bool bigTextAt(platform::Ticks deliveryTime);
 
 private:
+    platform::Notifications& manager() const {
+        return gameNotificationsManager ? *gameNotificationsManager : platform::notifications();
+    }
     void Initialize();
     void dailyReminders();
     void miniGameReminder();

@@ -23,15 +23,22 @@ namespace ticks = platform::ticks;
 
 platform::Store& store() { return engine::host().store(); }
 
-std::string text(const std::string& key) { return PoolObject::localizedText.Text(key); }
-
 /// Ids the schedule picks for reminders asked for without one.
 constexpr int firstPickedId = 100000;
 
 } // namespace
 
+platform::Notifications& PushNatifications::manager() const {
+    return gameNotificationsManager ? *gameNotificationsManager : platform::notifications();
+}
+
+std::string PushNatifications::text(const std::string& key) const {
+    return (lText ? *lText : PoolObject::localizedText).Text(key);
+}
+
 void PushNatifications::onEnable() {
-    auto& n = platform::notifications();
+    lText = &PoolObject::localizedText;
+    auto& n = manager();
     n.cancelAll();
     n.dismissShown();
 }
@@ -40,7 +47,7 @@ void PushNatifications::start() {
     timeToday = platform::clock().nowLocal() % ticks::perDay;
     Instace = this;
     PauseNotifications();
-    platform::notifications().dismissShown();
+    manager().dismissShown();
 }
 
 // ---- scheduling -------------------------------------------------------------------------------------
@@ -53,9 +60,10 @@ std::optional<Ticks> PushNatifications::GetMaxDate(const std::vector<Ticks>& dat
 }
 
 void PushNatifications::ResumeNotifications() {
+    lText = &PoolObject::localizedText;
     if (notificationsScheduled) return;
     notificationsScheduled = true;
-    auto& n = platform::notifications();
+    auto& n = manager();
     n.cancelAll();
     n.dismissShown();
     // A wait never stored, or one that cannot be read, is no wait.
@@ -87,14 +95,14 @@ void PushNatifications::ResumeNotifications() {
 }
 
 void PushNatifications::PauseNotifications() {
-    platform::notifications().cancelAll();
+    manager().cancelAll();
     notificationsScheduled = false;
 }
 
 void PushNatifications::CreateNotifications(const std::string& title, const std::string& body,
                                             const std::string& iconIdS, const std::string& iconIdL,
                                             Ticks time, int notificationId) {
-    auto& n = platform::notifications();
+    auto& n = manager();
     int id = notificationId;
     if (id != -1) {
         n.cancel(id);
@@ -102,8 +110,7 @@ void PushNatifications::CreateNotifications(const std::string& title, const std:
         for (id = firstPickedId; n.isScheduled(id); ++id) {
         }
     }
-    if (!n.channel(NotificationPusher::channelId))
-        n.registerChannel({NotificationPusher::channelId, "Notification", "", 3});
+    if (!n.channel(NotificationPusher::channelId)) n.CreateChannel("Notification");
     n.schedule({.id = id,
                 .channel = NotificationPusher::channelId,
                 .title = title,
@@ -116,7 +123,7 @@ void PushNatifications::CreateNotifications(const std::string& title, const std:
 // ---- the permission prompt --------------------------------------------------------------------------
 
 void PushNatifications::Perm() {
-    if (store().getInt("PermissionRequested", 0) == 0 && !platform::notifications().permissionGranted())
+    if (store().getInt("PermissionRequested", 0) == 0 && !manager().permissionGranted())
         if (auto* a = permissionAlert.tryGet()) a->setActive(true);
 }
 
@@ -127,7 +134,7 @@ void PushNatifications::PredPermision() {
 void PushNatifications::GetPermission() {
     for (const char* key : {"PermissionRequested", "MainNotificationenable", "GameNotificationenable"})
         store().setInt(key, 1);
-    auto& n = platform::notifications();
+    auto& n = manager();
     if (n.permissionGranted()) return;
     n.requestPermission([this](platform::PermissionAnswer a) {
         switch (a) {
@@ -157,7 +164,7 @@ void PushNatifications::Grant() {
 
 void PushNatifications::OpenAppSettings() {
     try {
-        platform::notifications().openSettings();
+        manager().openSettings();
     } catch (const std::exception& e) {
         logger.error("the settings could not be opened: {}", e.what());
     }
@@ -166,7 +173,7 @@ void PushNatifications::OpenAppSettings() {
 // ---- the notification that opened the game ----------------------------------------------------------
 
 void PushNatifications::CheckIfLaunchedFromNotification() {
-    const auto& launched = platform::notifications().launchedBy();
+    const auto& launched = manager().launchedBy();
     if (!launched) return;
     logger.debug("opened from the notification {}", launched->title);
     const std::string& data = launched->data;

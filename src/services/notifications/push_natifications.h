@@ -18,6 +18,12 @@
 #include <vector>
 
 class SwitchNotificationMainButton;
+namespace platform {
+class Notifications;
+}
+namespace shell {
+class LocalizedText;
+}
 
 class PushNatifications : public engine::Component {
 public:
@@ -26,6 +32,10 @@ public:
     engine::Ref<engine::Object> permissionAlert; ///< asks for the permission at first use (optional)
     engine::Ref<engine::Object> predPermision;   ///< shown before the permission is asked
     engine::Ref<SwitchNotificationMainButton> switchNotificationMainButton;
+    /// The schedule it works through; the process's own unless the scene sets one.
+    platform::Notifications* gameNotificationsManager = nullptr;
+    /// The shared translator, taken when the component is enabled and at each scheduling command.
+    shell::LocalizedText* lText = nullptr;
     bool notificationsScheduled = false;
     platform::Ticks timeToday = 0;
 
@@ -52,4 +62,8 @@ public:
     // The notification that opened the game
     void CheckIfLaunchedFromNotification();
     void SaveNotificationStats(const std::string& id, double seconds);
+
+private:
+    platform::Notifications& manager() const;
+    std::string text(const std::string& key) const;
 };

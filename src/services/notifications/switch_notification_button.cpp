@@ -103,14 +103,15 @@ void SwitchNotificationMainButton::GetPermission() {
     auto& n = platform::notifications();
     if (n.permissionGranted()) return;
     // A refusal ends the request: asking again at once would put the question for ever.
-    n.requestPermission([this](platform::PermissionAnswer a) {
+    callbacks = [this](platform::PermissionAnswer a) {
         if (a == platform::PermissionAnswer::granted) {
             Granded();
         } else if (a == platform::PermissionAnswer::deniedForGood) {
             OpenAppSettings();
         }
         logger.debug("POST_NOTIFICATIONS {}", platform::permissionAnswerName(a));
-    });
+    };
+    n.requestPermission(callbacks);
 }
 
 void SwitchNotificationMainButton::OpenAppSettings() {

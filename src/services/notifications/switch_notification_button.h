@@ -6,7 +6,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "platform/notifications/notifications.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
     std::vector<engine::Ref<SwitchNotificationButton>> switchs;
     engine::Ref<engine::ui::Button> point;
     engine::Ref<engine::ui::Label> text;
+    /// The answer handler of the last permission request it made.
+    std::function<void(platform::PermissionAnswer)> callbacks;
 
     void start() override;
 

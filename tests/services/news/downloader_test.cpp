@@ -14,7 +14,7 @@
 
 using namespace news_testing;
 using platform::downloads::fetchable;
-using platform::downloads::fileNameFromUrl;
+using platform::downloads::GetFileNameFromUrl;
 using platform::downloads::hashFileName;
 using platform::downloads::sha256Hex;
 namespace fs = std::filesystem;
@@ -40,7 +40,8 @@ TEST(DownloadNames, OnlyWebAddressesAndNamesThatStayInTheFolder) {
          }) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(fetchable(c.url), c.fetched);
-        EXPECT_EQ(fileNameFromUrl(c.url), c.name ? std::string(c.name) : sha256Hex(std::string_view(c.url)));
+        EXPECT_EQ(GetFileNameFromUrl(c.url),
+                  c.name ? std::string(c.name) : sha256Hex(std::string_view(c.url)));
     }
     EXPECT_EQ(sha256Hex(std::string_view("abc")),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
@@ -57,7 +58,7 @@ struct Downloads : ::testing::Test {
     engine::ui::Image* image = nullptr;
 
     void SetUp() override {
-        ImageDownloader::activeTasks = 0;
+        ImageDownloader::ActiveTasks(0);
         game.show([&](engine::Scene& s) { image = &s.create("Picture").add<engine::ui::Image>(); });
         web.files["/red.png"] = pngOf(0xff0000ffu);
         web.files["/again/red.png"] = pngOf(0xff0000ffu);
@@ -81,12 +82,12 @@ TEST_F(Downloads, APictureIsStoredUnderItsNameWithItsContentKeyAndServedFromMemo
     ASSERT_TRUE(sprite);
     EXPECT_FALSE(ImageDownloader::isPlaceholder(sprite));
     EXPECT_EQ(image->color.a, 1);
-    EXPECT_EQ(ImageDownloader::activeTasks, 0);
+    EXPECT_EQ(ImageDownloader::ActiveTasks(), 0);
     auto stored = platform::Files::readBytes(sprites() / "red.png");
     ASSERT_TRUE(stored);
     EXPECT_EQ(platform::Files::readText(sprites() / "red.hash"), sha256Hex(*stored));
     // A fresh download is not among the links kept; the next load comes from memory, with no colour change.
-    EXPECT_TRUE(downloader().LoadSavedLinks().empty());
+    EXPECT_TRUE(downloader().LoadSavedLinks().links.empty());
     image->color = {0.5f, 0.5f, 0.5f, 0.5f};
     auto again = downloader().Load(web.url("/red.png"), *image);
     EXPECT_TRUE(again->done());
@@ -98,10 +99,10 @@ TEST_F(Downloads, APictureIsStoredUnderItsNameWithItsContentKeyAndServedFromMemo
 TEST_F(Downloads, CallersAtOnceShareOneRequestAndEachLowersTheCount) {
     auto a = downloader().Load(web.url("/red.png"));
     auto b = downloader().Load(web.url("/red.png"));
-    EXPECT_EQ(ImageDownloader::activeTasks, 1);
+    EXPECT_EQ(ImageDownloader::ActiveTasks(), 1);
     ASSERT_TRUE(runUntil(game, [&] { return a->done() && b->done(); }));
     EXPECT_EQ(a->value(), b->value());
-    EXPECT_EQ(ImageDownloader::activeTasks, -1);
+    EXPECT_EQ(ImageDownloader::ActiveTasks(), -1);
     EXPECT_EQ(web.hitsOf("/red.png"), 1);
 }
 
@@ -109,12 +110,12 @@ TEST_F(Downloads, EveryFailureGivesThePlaceholderAndLowersTheCount) {
     for (std::string url : {std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/x.png"),
                             web.url("/missing.png"), web.url("/text.png"), web.url("/news/..")}) {
         SCOPED_TRACE(url);
-        ImageDownloader::activeTasks = 0;
+        ImageDownloader::ActiveTasks(0);
         image->color = {1, 1, 1, 1};
         auto sprite = load(url, image);
         EXPECT_TRUE(ImageDownloader::isPlaceholder(sprite));
         EXPECT_EQ(image->color.a, 0);
-        EXPECT_EQ(ImageDownloader::activeTasks, 0);
+        EXPECT_EQ(ImageDownloader::ActiveTasks(), 0);
     }
     EXPECT_TRUE(filesUnder(sprites()).empty());
 }
@@ -141,7 +142,7 @@ TEST_F(Downloads, AStoredPictureShowsAtOnceAndIsRecorded) {
     ASSERT_TRUE(runUntil(game, [&] { return pending->done(); }));
     EXPECT_EQ(web.hitsOf("/red.png"), 1);
     EXPECT_EQ(image->color.a, 1);
-    EXPECT_EQ(downloader().LoadSavedLinks(), std::vector<std::string>{web.url("/red.png")});
+    EXPECT_EQ(downloader().LoadSavedLinks().links, std::vector<std::string>{web.url("/red.png")});
 }
 
 TEST_F(Downloads, FallbacksAreTriedWhenThePrimaryGivesThePlaceholder) {
@@ -212,7 +213,7 @@ TEST_F(Downloads, AVideoThatCannotBePlayedIsAFailedAddress) {
         EXPECT_FALSE(platform::Files::exists(downloader().videoFolderPath / "broken.mp4.mp4"));
     }
     EXPECT_EQ(web.hitsOf("/pond.mp4"), 1);
-    EXPECT_EQ(downloader().LoadSavedLinks(), std::vector<std::string>{web.url("/pond.mp4")});
+    EXPECT_EQ(downloader().LoadSavedLinks().links, std::vector<std::string>{web.url("/pond.mp4")});
 }
 
 TEST_F(Downloads, TheFilesOfAddressesNoLongerShownGoAndNothingOutsideTheCache) {
@@ -234,7 +235,7 @@ TEST_F(Downloads, TheFilesOfAddressesNoLongerShownGoAndNothingOutsideTheCache) {
     downloader().RemoveUnusedFiles({kept, web.url("/new.png")});
     EXPECT_EQ(filesUnder(sprites()), (std::vector<std::string>{"kept.png", "old.hash"}));
     EXPECT_TRUE(filesUnder(downloader().videoFolderPath).empty());
-    EXPECT_EQ(downloader().LoadSavedLinks(), std::vector<std::string>{kept});
+    EXPECT_EQ(downloader().LoadSavedLinks().links, std::vector<std::string>{kept});
     std::vector<std::string> gone;
     auto left = filesUnder(home);
     std::set_difference(outside.begin(), outside.end(), left.begin(), left.end(), std::back_inserter(gone));

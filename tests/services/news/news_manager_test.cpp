@@ -37,7 +37,7 @@ struct NewsPage : ::testing::Test {
     engine::Object *waiting = nullptr, *notice = nullptr, *loaded = nullptr;
 
     void SetUp() override {
-        ImageDownloader::activeTasks = 0;
+        ImageDownloader::ActiveTasks(0);
         NewsManager::internetConnection = false;
         game.host->store().setString("Language", "en_US");
         game.show([&](engine::Scene& s) {
@@ -183,7 +183,7 @@ TEST_F(NewsPage, APageThatNoLongerShowsAPictureLetsItsFileGo) {
     serve(pageWith("Pond news", web.url("/kept.png")));
     open();
     EXPECT_EQ(stored(), (std::vector<std::string>{"kept.hash", "kept.png", "old.hash"}));
-    EXPECT_EQ(downloader.LoadSavedLinks(), std::vector<std::string>{web.url("/kept.png")});
+    EXPECT_EQ(downloader.LoadSavedLinks().links, std::vector<std::string>{web.url("/kept.png")});
     // Without a remote page nothing is let go.
     config->configData.clear();
     open();
