@@ -72,15 +72,14 @@ private:
         auto* v = view.tryGet();
         const auto& screen = engine::screen();
         if (!camera || !v || screen.height <= 0) return;
-        // The interface is 1080 units high, its origin at the window's lower left.
-        const float units = 1080.0f / static_cast<float>(screen.height);
+        // The interface's units, with its origin at the window's lower left.
+        const float units = 1 / screen.canvasScale();
         engine::Vec2 at = camera->worldToWindow(v->worldMatrix().apply(point));
         Vec2 corner{at.x * units + offset.x, (static_cast<float>(screen.height) - at.y) * units + offset.y};
         auto& rect = engine::ui::Rect::of(object());
         const Vec2 size = rect.sizeDelta;
-        const float width = static_cast<float>(screen.width) * units;
-        corner.x = std::clamp(corner.x, hudSide, std::max(hudSide, width - hudSide - size.x));
-        corner.y = std::min(corner.y, 1080 - hudTop - size.y);
+        corner.x = std::clamp(corner.x, hudSide, std::max(hudSide, screen.canvasWidth() - hudSide - size.x));
+        corner.y = std::min(corner.y, screen.canvasHeight - hudTop - size.y);
         rect.anchorMin = rect.anchorMax = {0, 0};
         rect.anchoredPosition = corner + size * 0.5f;
     }
