@@ -8,6 +8,7 @@
 #include "engine/render/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -18,6 +19,8 @@
 #include "shell/switch_zone.h"
 #include "story/get_close_photo.h"
 #include "widgets/kit.h"
+
+#include <algorithm>
 
 namespace scenes {
 
@@ -34,6 +37,28 @@ constexpr float sheetTop = 168;    ///< clear of the way back
 constexpr float hintInset = 34;    ///< between a locked card's edge and its hint
 constexpr float hintSize = 36;     ///< in the card's own units (a card is drawn at 3/4)
 constexpr const char* border = "story/album/border";
+
+/// Keeps the album's last row from lying under Tavi's bubble: while the bubble shows, the grid's
+/// foot grows by as much as the bubble rises into it, so that the last cards scroll up above it.
+class RoomForHint : public engine::Component {
+public:
+    Ref<Object> bubble;         ///< the hint's bubble, hidden once read
+    Ref<ui::GridLayout> layout; ///< the grid's cards
+    Ref<ui::Rect> viewport;     ///< the grid's visible window
+    float foot = 0;             ///< the grid's own padding below its last row
+
+    void lateUpdate() override {
+        auto* b = bubble.tryGet();
+        auto* l = layout.tryGet();
+        auto* v = viewport.tryGet();
+        if (!l || !v) return;
+        float room = 0;
+        if (b && b->activeInHierarchy())
+            if (auto* r = b->find<ui::Rect>())
+                room = std::max(0.0f, r->worldRect().max().y - v->worldRect().min.y);
+        if (l->padding.bottom != foot + room) l->padding.bottom = foot + room;
+    }
+};
 
 /// A photo's paper border, laid over its edge.
 ui::Image& addBorder(Object& parent, const char* name) {
@@ -144,7 +169,8 @@ void buildAlbumScene(engine::Scene& scene) {
                    {900, t.title.size * 1.4f});
 
     // Tavi's word on the album, under the zoom.
-    buildHintBubble(canvasObject, {.name = "Album", .keys = hintKeys("Album", 3), .offset = {0, 40}});
+    auto hint =
+        buildHintBubble(canvasObject, {.name = "Album", .keys = hintKeys("Album", 3), .offset = {0, 40}});
 
     // The zoom: the backdrop that dims the album and catches the tap back, and the zoom view.
     auto& zoom = canvasObject.addChild("Zoom");
@@ -184,6 +210,11 @@ void buildAlbumScene(engine::Scene& scene) {
     photos.setActive(false);
     auto grid = widgets::grid(photos, {.cellSize = cellSize, .spacing = 44, .padding = 44});
     widgets::stretch(*grid.root, 12, 24, 12, 24);
+    auto& room = grid.root->add<RoomForHint>();
+    room.bubble = &hint.root->child(0);
+    room.layout = grid.content->get<ui::GridLayout>();
+    room.viewport = grid.rect;
+    room.foot = room.layout->padding.bottom;
     Ref<ui::Image> viewRef(view), dimRef(dim);
     for (const auto& c : albumCards()) {
         auto& cell = grid.content->addChild(std::string(c.name) + " Cell");

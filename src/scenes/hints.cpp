@@ -17,6 +17,7 @@
 #include "widgets/kit.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace scenes {
 
@@ -43,8 +44,12 @@ public:
 
     engine::Ref<engine::Object> view; ///< the location's dragged view
     engine::Vec3 point{0, 0, 0};      ///< what the bubble speaks of, in location units
+    /// When set, the bubble hangs by what it speaks of: its lower left corner this far from it, in
+    /// interface units, wherever the window's shape brings it; otherwise it keeps the place it was given.
+    std::optional<Vec2> hang;
 
     void lateUpdate() override {
+        if (hang) hangBy(*hang);
         auto& group = object().get<engine::ui::AlphaGroup>();
         const float step = engine::time().deltaTime / fadeSeconds;
         group.alpha = std::clamp(group.alpha + (inView() ? step : -step), 0.0f, 1.0f);
@@ -58,6 +63,27 @@ public:
     }
 
 private:
+    /// From the top of the interface to the lowest of the HUD's top row, and from the sides to the
+    /// HUD's columns: the bubble stays within, clear of the HUD's buttons.
+    static constexpr float hudTop = 170, hudSide = 150;
+
+    void hangBy(Vec2 offset) {
+        auto* camera = engine::render::Camera::main();
+        auto* v = view.tryGet();
+        const auto& screen = engine::screen();
+        if (!camera || !v || screen.height <= 0) return;
+        // The interface's units, with its origin at the window's lower left.
+        const float units = 1 / screen.canvasScale();
+        engine::Vec2 at = camera->worldToWindow(v->worldMatrix().apply(point));
+        Vec2 corner{at.x * units + offset.x, (static_cast<float>(screen.height) - at.y) * units + offset.y};
+        auto& rect = engine::ui::Rect::of(object());
+        const Vec2 size = rect.sizeDelta;
+        corner.x = std::clamp(corner.x, hudSide, std::max(hudSide, screen.canvasWidth() - hudSide - size.x));
+        corner.y = std::min(corner.y, screen.canvasHeight - hudTop - size.y);
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.anchoredPosition = corner + size * 0.5f;
+    }
+
     bool inView() const {
         auto* camera = engine::render::Camera::main();
         auto* v = view.tryGet();
@@ -67,14 +93,16 @@ private:
     }
 };
 
-/// Hangs the bubble on the sign of the game `nameGame` under `view`.
-void followSign(Object& bubble, Object& view, const std::string& nameGame) {
+/// Shows the bubble while the sign of the game `nameGame` under `view` is in view; with `hang`, the
+/// bubble also hangs by the sign.
+void followSign(Object& bubble, Object& view, const std::string& nameGame, std::optional<Vec2> hang = {}) {
     for (const auto& place : signPlaces()) {
         if (place.nameGame != nameGame) continue;
         bubble.add<engine::ui::AlphaGroup>();
         auto& follow = bubble.add<HintWhileInView>();
         follow.view = view;
         follow.point = {place.x, place.y, 0};
+        follow.hang = hang;
     }
 }
 
@@ -202,11 +230,11 @@ void buildLocationHints(engine::Scene& scene, int location, Object& view) {
     switch (location) {
     case 1: {
         auto& canvas = hintCanvas(scene);
-        // Low on the left, over the buttons' row and right of the coffee sign, which comes down beside
-        // it on a nearly square screen.
+        // Just above the coffee sign, over the bare wall: a fixed place on the window would lie on the
+        // shelf, the window and the blender's sign once a nearly square screen brings the room down.
         auto bubble = buildHintBubble(
             canvas, {.name = "Cafe", .keys = hintKeys("Cafe", 3), .anchor = {0, 0}, .offset = {300, 190}});
-        followSign(*bubble.root, view, "CofeMashineGame");
+        followSign(*bubble.root, view, "CofeMashineGame", Vec2{-90, 85});
         break;
     }
     case 2: {

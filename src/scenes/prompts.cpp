@@ -203,6 +203,10 @@ DayPrompts buildDayPrompts(engine::Object& parent, GameManager& manager) {
         auto& opener = b.root->add<OpenURL>();
         opener.url = pageAddress(link->setting);
         opener.social = true;
+        // A page opened is the prompt answered: it closes as its close button would.
+        b.button->onClick.add([close = follow.close] {
+            if (auto* c = close.tryGet()) c->click();
+        });
         if (std::string(link->name) == "YouTube") x += disc + 40;
     }
 

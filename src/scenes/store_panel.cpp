@@ -171,22 +171,45 @@ public:
     Ref<widgets::TabBar> bar;
     Ref<Object> pages;
     std::vector<Ref<Object>> locks; ///< by tab: the lock shown while its location is not bought
-    Ref<ui::Rect> clearOf;          ///< the balance, which the tabs shrink a little to keep clear of
+    Ref<ui::Rect> clearOf;          ///< the balance, which the tabs narrow to keep clear of
 
     void start() override {
         for (int i = 0; i < pages->childCount() - 1; ++i)
             if (pages->child(i).activeSelf()) bar->selectWithoutNotify(i);
+        for (const auto& tb : bar->tabs) natural_.push_back(tb.rect->sizeDelta.x);
     }
     void lateUpdate() override {
         for (std::size_t i = 0; i < locks.size() && i < bar->tabs.size(); ++i)
             if (auto* lock = locks[i].tryGet()) lock->setActive(!bar->tabs[i].button->interactable);
         auto* rect = object().find<ui::Rect>();
         auto* coins = clearOf.tryGet();
-        if (!rect || !coins) return;
-        float room = rect->worldRect().max().x - coins->worldRect().max().x - widgets::theme().gap;
-        float scale = std::clamp(room / rect->size().x, 0.7f, 1.0f);
-        if (object().localScale.x != scale) object().localScale = {scale, scale, 1};
+        if (!rect || !coins || natural_.size() != bar->tabs.size()) return;
+        fitInto(rect->worldRect().max().x - coins->worldRect().max().x - widgets::theme().gap, *rect);
     }
+
+private:
+    /// Narrows the tabs, all by one share, so that the row takes no more than `room`; their height,
+    /// and a finger's width, they keep, and their labels shrink to fit.
+    void fitInto(float room, ui::Rect& row) {
+        const auto& t = widgets::theme();
+        const float between = t.gap * 0.5f;
+        float natural = 0;
+        for (float w : natural_) natural += w;
+        const float spaces = between * static_cast<float>(natural_.size() - 1);
+        const float share = std::clamp((room - spaces) / std::max(1.0f, natural), 0.0f, 1.0f);
+        float x = 0;
+        for (std::size_t i = 0; i < natural_.size(); ++i) {
+            auto& tab = *bar->tabs[i].rect;
+            const float w = std::max(t.minTouch, std::floor(natural_[i] * share));
+            if (tab.sizeDelta.x != w) tab.sizeDelta.x = w;
+            if (tab.anchoredPosition.x != x + w * 0.5f) tab.anchoredPosition.x = x + w * 0.5f;
+            x += w + between;
+        }
+        const float width = std::max(0.0f, x - between);
+        if (row.sizeDelta.x != width) row.sizeDelta.x = width;
+    }
+
+    std::vector<float> natural_; ///< each tab's width with room enough
 };
 
 // ---- a card -------------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include "engine/render/assets.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/mask.h"
 #include "engine/ui/scrollbar.h"
 #include "shell/alert_tablo.h"
 #include "shell/tag_not_destroed.h"
@@ -61,7 +60,8 @@ AlertTablo& buildToast(engine::Scene& scene) {
     // Like the sheet, the bar only shows: the panel the popup rests on keeps its controls.
     auto& track = widgets::addImage(popup, "Bar", "ui/slider_track");
     track.takesTouches = false;
-    widgets::place(track.object(), {1, 0}, {-40, 60}, {420, 60});
+    constexpr float barWidth = 420;
+    widgets::place(track.object(), {1, 0}, {-40, 60}, {barWidth, 60});
     auto& bar = track.object().add<ui::Scrollbar>();
     bar.direction = ui::Direction::LeftToRight;
     bar.interactable = false;
@@ -69,10 +69,16 @@ AlertTablo& buildToast(engine::Scene& scene) {
     handle.takesTouches = false;
     widgets::stretch(handle.object(), 0, 0, 0, 0);
     bar.handle = &ui::Rect::of(handle.object());
-    // The count rides in the fill and shows only as far as it has grown: never beside an empty bar.
-    handle.object().add<ui::Mask>();
+    // The count stands in the middle of the whole bar from the popup's first frame, so that the popup
+    // comes in saying how far the player has got while its fill is still to grow. It hangs from the
+    // fill's left end, which stays where the bar's does, at the bar's full width.
     auto& a = handle.object().addChild("Value");
-    widgets::stretch(a, 0, 0, 0, 0);
+    auto& ar = ui::Rect::of(a);
+    ar.anchorMin = {0, 0};
+    ar.anchorMax = {0, 1};
+    ar.pivot = {0, 0.5f};
+    ar.sizeDelta = {barWidth, 0};
+    ar.anchoredPosition = {0, 0};
     auto& b = a.addChild("Shown");
     widgets::stretch(b, 0, 0, 0, 0);
     auto& value = widgets::addLabel(b, "Number", "", t.caption);

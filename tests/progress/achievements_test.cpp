@@ -268,7 +268,7 @@ TEST_F(Achievements, TheWatcherShowsARiseToThreeQuartersOfATier) {
     EXPECT_FALSE(AchivmentImageController::check);
 }
 
-TEST_F(Achievements, ThePopupsCountShowsOnlyInsideItsGrowingBar) {
+TEST_F(Achievements, ThePopupComesInWithItsCountOverTheWholeBar) {
     // What is drawn of the popup's count, and within what clip.
     struct Seen : ui::detail::Walker {
         const ui::Graphic* count = nullptr;
@@ -298,18 +298,19 @@ TEST_F(Achievements, ThePopupsCountShowsOnlyInsideItsGrowingBar) {
     store().setInt("CountLake", 4);
     watcher->Check();
     ASSERT_TRUE(board.blockAchiv);
-    // Before the bar fills, its count is nowhere to be seen.
-    look();
-    EXPECT_FALSE(seen.drawn);
-    // Filled to four fifths: the count is drawn, clipped to the filled part of the track.
-    game.frames(150);
-    look();
-    ASSERT_TRUE(seen.drawn);
-    ASSERT_TRUE(seen.state.clipped);
-    const auto& fill = bar.child(0).get<ui::Rect>().worldRect();
     const auto& track = bar.get<ui::Rect>().worldRect();
-    EXPECT_NEAR(fill.size.x / track.size.x, 0.8f, 0.01f);
-    EXPECT_GT(seen.state.clip.width, 0);
+    auto& count = bar.child(0).child(0).child(0).child(0).get<ui::Rect>();
+    // From the first frame, with the bar still empty and then filled to four fifths, the count is
+    // drawn whole over the middle of the whole track.
+    for (int frames : {0, 150}) {
+        game.frames(frames);
+        look();
+        ASSERT_TRUE(seen.drawn) << frames;
+        EXPECT_FALSE(seen.state.clipped) << frames;
+        EXPECT_NEAR(count.worldRect().min.x, track.min.x, 0.5f) << frames;
+        EXPECT_NEAR(count.worldRect().size.x, track.size.x, 0.5f) << frames;
+    }
+    EXPECT_NEAR(bar.child(0).get<ui::Rect>().worldRect().size.x / track.size.x, 0.8f, 0.01f);
     // It only shows: a touch anywhere on it reaches what lies under it, such as a task's claim.
     for (auto& r : ui::reachableTargets())
         EXPECT_FALSE(r.target->isChildOf(board.object())) << r.target->path();
