@@ -131,6 +131,10 @@ int inventoryRole(const std::vector<std::string>&) {
     tell("everything_ms", f.everything);
     tell("equal_starters_ms", f.equalStarters);
     tell("equal_everything_ms", f.equalEverything);
+    auto [fastest, slowest] = std::minmax_element(frames.begin(), frames.end(),
+                                                  [](const auto& x, const auto& y) { return x.ms < y.ms; });
+    tell("fastest_ms", fastest->ms);
+    tell("slowest_ms", slowest->ms);
     for (std::size_t p = 0; p < bench::inventoryPages.size(); ++p)
         tell(std::string("ratio_") + bench::inventoryPages[p], f.pageEqualRatio[p]);
     tell("errors", static_cast<double>(errorCount(*game)));

@@ -179,6 +179,8 @@ void BM_InventoryScrollFrame(benchmark::State& state) {
         whole.at("equal_everything_ms") / whole.at("equal_starters_ms");
     for (const char* page : bench::inventoryPages)
         state.counters[std::string("whole_ratio_") + page] = whole.at(std::string("ratio_") + page);
+    state.counters["whole_fastest_ms"] = whole.at("fastest_ms");
+    state.counters["whole_slowest_ms"] = whole.at("slowest_ms");
     state.counters["opengl"] = whole.at("opengl");
     // The game's own work, headless.
     state.counters["own_starters_us"] = own.starters * 1000;
