@@ -1,11 +1,13 @@
 // The game measured in processes of its own, each in a window (the offscreen video driver's unless
-// told otherwise): what a frame of each furnished location costs against bare SDL, the start to the
-// first touchable frame, the peak memory of the locations and the store, scene after scene, and a
-// minimised game. Each tells its figures to the benchmark that started it (whole_game_bench.cpp).
+// told otherwise): what a frame of each furnished location costs against bare SDL, the whole frames of
+// the scrolling inventory, the start to the first touchable frame, the peak memory of the locations and the
+// store, scene after scene, and a minimised game. Each tells its figures to the benchmark that started it
+// (whole_game_bench.cpp).
 
 #include "bare_frame.h"
 #include "child.h"
 #include "game_session.h"
+#include "inventory_scroll.h"
 #include "scene_changes.h"
 
 #include "engine/app/host.h"
@@ -107,6 +109,38 @@ int frameRole(const std::vector<std::string>&) {
     return 0;
 }
 const bench::Role frame("frame", frameRole);
+
+// ---- whole frames of the scrolling inventory ---------------------------------------------------------
+
+/// The inventory's scroll path in a window: each frame timed whole, from the step to the present drawn
+/// (waited for with `glFinish`), as the player waits on it. Tells the figures of `bench::summarise`.
+int inventoryRole(const std::vector<std::string>&) {
+    auto game = GameSession::windowed();
+    game->host().setVsync(false);
+    SDL_Renderer* sdl = gameRenderer();
+    tell("opengl", bench::describeRenderer(sdl).rfind("opengl", 0) == 0 ? 1 : 0);
+    auto frames = bench::scrollInventory(*game, [&] {
+        auto t0 = bench::Clock::now();
+        game->frames(1);
+        bench::finishDrawing(sdl);
+        return bench::millisecondsSince(t0);
+    });
+    auto f = bench::summarise(frames);
+    tell("frames", static_cast<double>(frames.size()));
+    tell("starters_ms", f.starters);
+    tell("everything_ms", f.everything);
+    tell("equal_starters_ms", f.equalStarters);
+    tell("equal_everything_ms", f.equalEverything);
+    auto [fastest, slowest] = std::minmax_element(frames.begin(), frames.end(),
+                                                  [](const auto& x, const auto& y) { return x.ms < y.ms; });
+    tell("fastest_ms", fastest->ms);
+    tell("slowest_ms", slowest->ms);
+    for (std::size_t p = 0; p < bench::inventoryPages.size(); ++p)
+        tell(std::string("ratio_") + bench::inventoryPages[p], f.pageEqualRatio[p]);
+    tell("errors", static_cast<double>(errorCount(*game)));
+    return 0;
+}
+const bench::Role inventory("inventory", inventoryRole);
 
 // ---- the start to the first touchable frame ---------------------------------------------------------
 

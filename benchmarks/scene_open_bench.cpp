@@ -1,24 +1,25 @@
 // What the player waits for: opening the store with the whole catalogue owned, entering a location with
 // every item placed, and a frame of the inventory while it scrolls, all through the real game. Each
-// figure is printed against its limit on a line of its own ("LIMIT ... pass" or "FAIL").
+// figure held to a limit is printed on a line of its own ("LIMIT ... pass" or "FAIL"); the game's own
+// work in the inventory's frames is printed beside its whole frames, on a plain line.
 
+#include "child.h"
 #include "game_session.h"
+#include "inventory_scroll.h"
 
 #include "engine/app/host.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "items/universal_product.h"
 #include "shell/switch_zone.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -29,15 +30,15 @@ using bench::GameSession;
 constexpr double openLimitMs = 150;
 /// A frame while pictures come into view: within one frame at 60 a second, so that none stalls.
 constexpr double frameLimitMs = 1000.0 / 60;
-/// A frame of the inventory with everything owned, against one with the starter items.
+/// A whole frame of the scrolling inventory with everything owned, against one with the starter items.
 constexpr double inventoryGrowthLimit = 1.2;
 /// The frames after the load that belong to opening: the components start and the first pictures
 /// are read, then the scene is drawn as it stays.
 constexpr int firstFrames = 3;
 
 void countLimit(benchmark::State& state, const std::string& what, double value, double limit,
-                const char* unit) {
-    bool ok = bench::reportLimit(what, value, limit, unit);
+                const char* unit, const std::string& floor = {}) {
+    bool ok = bench::reportLimit(what, value, limit, unit, floor);
     state.counters["limit"] = limit;
     state.counters["pass"] = ok ? 1 : 0;
 }
@@ -140,96 +141,64 @@ BENCHMARK(BM_EnterFurnishedLocation)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The cards shown under `o`: the ones on screen, as the rows show only those within the view.
-int cardsShown(const engine::Object& o) {
-    if (!o.activeSelf()) return 0;
-    if (o.find<UniversalProduct>()) return 1;
-    int n = 0;
-    for (int i = 0; i < o.childCount(); ++i) n += cardsShown(o.child(i));
-    return n;
-}
-
-/// The median of the frames that showed `cards` cards.
-double medianAt(const std::vector<std::pair<double, int>>& frames, int cards) {
-    std::vector<double> at;
-    for (const auto& [us, shown] : frames)
-        if (shown == cards) at.push_back(us);
-    return at.empty() ? 0 : bench::median(at);
-}
-
-// A frame of the inventory scrolling down and up again on each location's page, with everything owned
-// against the starter items; the two are measured in turns so that a busy machine weighs on both
-// alike. The figure held to the limit is the median over all frames of all pages. A list of the
-// starters is short: on most pages it never fills the view, where the full list shows a screenful, so
-// beside it stands the same comparison of the frames that show as many cards in both cases
-// ("ratio_equal_content", on the pages where the starters fill a screen), and each page's own ratio
-// at equal content.
+// A frame of the inventory while it scrolls, everything owned against the starter items, on the path
+// of inventory_scroll.h (each location's page scrolled down and up, the two lists in turns).
+// - The figure held to the limit is the whole frame in a window, as the player waits on it: the step,
+//   the draw list, its drawing and presenting, measured in a child process with a real window
+//   (game_children.cpp); the median over all frames of all pages.
+// - Beside it, not held to the limit, the game's own work in the same frames: headless, no rasteriser,
+//   so that what a fuller list adds to the game's work shows undiluted by the drawing.
+// A list of the starters is short: on most pages it never fills the view, where the full list shows a
+// screenful, so each also gives the comparison of the frames that show as many cards in both cases
+// ("ratio_equal_content", on the pages where the starters fill a screen) and each page's own ratio at
+// equal content.
 void BM_InventoryScrollFrame(benchmark::State& state) {
-    auto& game = GameSession::shared();
-    constexpr int rounds = 2, framesPerPage = 120, pages = 5;
-    const char* names[pages] = {"home", "cafe", "garden", "store", "tent"};
-    const char* pageNames[pages] = {"Page Home", "Page Cafe", "Page Gard", "Page Store", "Page Chill"};
-    std::vector<double> starters, everything;
-    /// Each frame's time in microseconds and the cards it showed, by page.
-    std::array<std::vector<std::pair<double, int>>, pages> pageStarters, pageEverything;
+    bench::ChildRun whole;
+    bench::InventoryFigures own;
     for (auto _ : state) {
         auto t0 = bench::Clock::now();
-        for (int round = 0; round < rounds; ++round) {
-            for (int k = 0; k < 2; ++k) {
-                bool full = (round + k) % 2 == 1;
-                for (int page = 0; page < pages; ++page) {
-                    if (full)
-                        game.ownEverything();
-                    else
-                        game.ownStarters();
-                    game.enter("SceneHome", 10);
-                    game.openInventory(page, 60);
-                    auto& out = full ? everything : starters;
-                    auto& pageOut = full ? pageEverything[static_cast<std::size_t>(page)]
-                                         : pageStarters[static_cast<std::size_t>(page)];
-                    const auto* shown = game.host().world().find(pageNames[page]);
-                    if (!shown)
-                        throw std::runtime_error(std::string("the inventory has no ") + pageNames[page]);
-                    for (int i = 0; i < framesPerPage; ++i) {
-                        scroll(game, i < framesPerPage / 2 ? -2.0f : 2.0f);
-                        double us = game.frames(1) * 1000;
-                        out.push_back(us);
-                        pageOut.push_back({us, cardsShown(*shown)});
-                    }
-                }
-            }
+        try {
+            whole = bench::runRole("inventory", {}, 900);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
         }
+        if (whole.at("errors") != 0) {
+            state.SkipWithError("the inventory in a window logged errors");
+            return;
+        }
+        own = bench::summarise(
+            bench::scrollInventory(GameSession::shared(), [] { return GameSession::shared().frames(1); }));
         state.SetIterationTime(bench::millisecondsSince(t0) / 1000);
     }
-    game.ownEverything();
-    std::vector<double> equalStarters, equalEverything;
-    for (std::size_t p = 0; p < pages; ++p) {
-        // A screenful: the cards the full list shows in most of its frames.
-        std::map<int, int> seen;
-        for (const auto& f : pageEverything[p]) ++seen[f.second];
-        int screenful = 0;
-        for (const auto& [cards, frames] : seen)
-            if (frames > seen[screenful]) screenful = cards;
-        double a = medianAt(pageStarters[p], screenful), b = medianAt(pageEverything[p], screenful);
-        state.counters[std::string("ratio_") + names[p]] = a > 0 ? b / a : 0;
-        if (a <= 0 || b <= 0) continue;
-        for (const auto& [us, cards] : pageStarters[p])
-            if (cards == screenful) equalStarters.push_back(us);
-        for (const auto& [us, cards] : pageEverything[p])
-            if (cards == screenful) equalEverything.push_back(us);
-    }
-    double a = bench::median(starters), b = bench::median(everything);
-    state.counters["starters_us"] = a;
-    state.counters["everything_us"] = b;
-    if (equalStarters.empty())
-        throw std::runtime_error("no page of the starters shows a full screen of cards");
-    double ea = bench::median(equalStarters), eb = bench::median(equalEverything);
-    state.counters["equal_starters_us"] = ea;
-    state.counters["equal_everything_us"] = eb;
-    state.counters["ratio_equal_content"] = eb / ea;
-    double ratio = a > 0 ? b / a : 0;
-    state.counters["ratio"] = ratio;
-    countLimit(state, "inventory frame, everything / starters", ratio, inventoryGrowthLimit, "x");
+    // The whole frame in a window.
+    double a = whole.at("starters_ms"), b = whole.at("everything_ms");
+    state.counters["whole_starters_ms"] = a;
+    state.counters["whole_everything_ms"] = b;
+    state.counters["whole_ratio_equal_content"] =
+        whole.at("equal_everything_ms") / whole.at("equal_starters_ms");
+    for (const char* page : bench::inventoryPages)
+        state.counters[std::string("whole_ratio_") + page] = whole.at(std::string("ratio_") + page);
+    state.counters["whole_fastest_ms"] = whole.at("fastest_ms");
+    state.counters["whole_slowest_ms"] = whole.at("slowest_ms");
+    state.counters["opengl"] = whole.at("opengl");
+    // The game's own work, headless.
+    state.counters["own_starters_us"] = own.starters * 1000;
+    state.counters["own_everything_us"] = own.everything * 1000;
+    state.counters["own_ratio"] = own.ratio();
+    state.counters["own_equal_starters_us"] = own.equalStarters * 1000;
+    state.counters["own_equal_everything_us"] = own.equalEverything * 1000;
+    state.counters["own_ratio_equal_content"] = own.equalRatio();
+    for (std::size_t p = 0; p < bench::inventoryPages.size(); ++p)
+        state.counters[std::string("own_ratio_") + bench::inventoryPages[p]] = own.pageEqualRatio[p];
+    state.counters["ratio"] = b / a;
+    countLimit(state, "inventory whole frame in a window, everything / starters", b / a, inventoryGrowthLimit,
+               "x", fmt::format("starters {:.2f} ms, everything {:.2f} ms", a, b));
+    std::printf("      %-44s %8.2f x  (not held to a limit: everything %.0f us, starters %.0f us; equal "
+                "content %.2f x)\n",
+                "inventory frame, the game's own work:", own.ratio(), own.everything * 1000,
+                own.starters * 1000, own.equalRatio());
+    std::fflush(stdout);
 }
 BENCHMARK(BM_InventoryScrollFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
