@@ -35,7 +35,7 @@ Loaded load() {
                 pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(f);
                 return;
             }
-        if (l.error.empty()) l.error = std::string("the video libraries lack ") + name;
+        if (l.error.empty()) l.error = "the video libraries lack " + std::string(name);
     };
 #define FT_FFMPEG_FIND(name) find(l.functions.name, #name);
     FT_FFMPEG_FUNCTIONS(FT_FFMPEG_FIND)
