@@ -1,10 +1,10 @@
 #include "platform/http.h"
 
+#include "platform/detail/curl_library.h"
+
 #include "engine/scene/world.h"
 #include "platform/files.h"
 #include "platform/log.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,6 +13,9 @@
 namespace platform {
 
 namespace {
+
+/// The library, set by the first request that finds it; every other call follows such a request.
+const detail::Curl* lib = nullptr;
 
 const Log logger("Http");
 
@@ -36,8 +39,8 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        curl_slist_free_all(sendHeaders);
-        curl_easy_cleanup(easy);
+        lib->curl_slist_free_all(sendHeaders);
+        lib->curl_easy_cleanup(easy);
     }
 
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -68,11 +71,6 @@ struct Transfer {
     }
 };
 
-void initCurlOnce() {
-    static bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-    (void)done;
-}
-
 } // namespace
 
 struct Http::Impl {
@@ -95,19 +93,16 @@ void Request::whenDone(engine::Component& owner, std::function<void(Request&)> c
     });
 }
 
-Http::Http() : impl_(std::make_unique<Impl>()) {
-    initCurlOnce();
-    impl_->multi = curl_multi_init();
-}
+Http::Http() : impl_(std::make_unique<Impl>()) {}
 
 Http::~Http() {
     for (auto& [easy, t] : impl_->transfers) {
-        curl_multi_remove_handle(impl_->multi, easy);
+        lib->curl_multi_remove_handle(impl_->multi, easy);
         t->req->error = "abandoned";
         t->req->done_ = true;
     }
     impl_->transfers.clear();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) lib->curl_multi_cleanup(impl_->multi);
 }
 
 // Starting -----------------------------------------------------------------------------------------
@@ -152,37 +147,47 @@ std::shared_ptr<Request> Http::download(const std::string& url, const std::files
 }
 
 std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string body, RequestOptions options) {
+    if (!impl_->multi) {
+        std::string missing;
+        lib = detail::curl(missing);
+        if (lib) impl_->multi = lib->curl_multi_init();
+        if (!impl_->multi) {
+            req->error = lib ? "could not start the request" : missing;
+            req->done_ = true;
+            return req;
+        }
+    }
     auto t = std::make_unique<Transfer>();
     t->req = req;
-    t->easy = curl_easy_init();
+    t->easy = lib->curl_easy_init();
     t->maxBody = options.maxBodyBytes;
     t->saveTo = options.saveTo;
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, req->url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(options.maxRedirects));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.timeoutSeconds * 1000));
+    lib->curl_easy_setopt(e, CURLOPT_URL, req->url.c_str());
+    lib->curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(options.maxRedirects));
+    lib->curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(options.timeoutSeconds * 1000));
     if (options.stallSeconds > 0) {
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, long(options.stallSeconds)));
+        lib->curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib->curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, long(options.stallSeconds)));
     }
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    if (req->method == "HEAD") curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    lib->curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
+    lib->curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    lib->curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    lib->curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    lib->curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    lib->curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    if (req->method == "HEAD") lib->curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     if (req->method == "POST" || req->method == "PUT") {
-        if (req->method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        if (req->method == "PUT") lib->curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        lib->curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        lib->curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
         // The game posts JSON unless told otherwise; and it does not wait for "100 Continue".
         bool typed = false;
         for (auto& [name, value] : options.headers) {
@@ -190,14 +195,14 @@ std::shared_ptr<Request> Http::start(std::shared_ptr<Request> req, std::string b
             for (char c : name) n += lower(c);
             typed = typed || n == "content-type";
         }
-        if (!typed) t->sendHeaders = curl_slist_append(t->sendHeaders, "Content-Type: application/json");
-        t->sendHeaders = curl_slist_append(t->sendHeaders, "Expect:");
+        if (!typed) t->sendHeaders = lib->curl_slist_append(t->sendHeaders, "Content-Type: application/json");
+        t->sendHeaders = lib->curl_slist_append(t->sendHeaders, "Expect:");
     }
     for (auto& [name, value] : options.headers)
-        t->sendHeaders = curl_slist_append(t->sendHeaders, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->sendHeaders);
+        t->sendHeaders = lib->curl_slist_append(t->sendHeaders, (name + ": " + value).c_str());
+    lib->curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->sendHeaders);
 
-    if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
+    if (lib->curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
         // Finished by the next pump like any other failure.
         req->error = "could not start the request";
         req->done_ = true;
@@ -230,7 +235,7 @@ void Http::cancel(const std::shared_ptr<Request>& request, std::string why) {
     auto it = std::find_if(impl_->transfers.begin(), impl_->transfers.end(),
                            [&](const auto& entry) { return entry.second->req == request; });
     if (it == impl_->transfers.end()) return;
-    curl_multi_remove_handle(impl_->multi, it->first);
+    lib->curl_multi_remove_handle(impl_->multi, it->first);
     impl_->transfers.erase(it);
     request->error = std::move(why);
     request->body.clear();
@@ -241,18 +246,18 @@ void Http::cancel(const std::shared_ptr<Request>& request, std::string why) {
 void Http::pump() {
     if (impl_->transfers.empty()) return;
     int stillRunning = 0;
-    curl_multi_perform(impl_->multi, &stillRunning);
+    lib->curl_multi_perform(impl_->multi, &stillRunning);
 
     std::vector<std::shared_ptr<Request>> finished;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = lib->curl_multi_info_read(impl_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = impl_->transfers.find(msg->easy_handle);
         if (it == impl_->transfers.end()) continue;
         Transfer& t = *it->second;
         Request& r = *t.req;
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        lib->curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = int(status);
         CURLcode rc = msg->data.result;
         if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
@@ -262,7 +267,7 @@ void Http::pump() {
         } else if (rc == CURLE_COULDNT_CONNECT) {
             r.error = "could not connect";
         } else if (rc != CURLE_OK) {
-            r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(rc);
+            r.error = t.errorText[0] ? t.errorText : lib->curl_easy_strerror(rc);
         }
         if (!r.error.empty()) r.body.clear();
         r.done_ = true;
@@ -272,7 +277,7 @@ void Http::pump() {
         }
         if (!r.error.empty()) logger.info("{} {}: {}", r.method, redact(r.url), r.error);
         finished.push_back(t.req);
-        curl_multi_remove_handle(impl_->multi, t.easy);
+        lib->curl_multi_remove_handle(impl_->multi, t.easy);
         impl_->transfers.erase(it);
     }
     for (auto& req : finished) callBack(req, std::exchange(req->callback_, nullptr));

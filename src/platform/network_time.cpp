@@ -1,8 +1,7 @@
 #include "platform/network_time.h"
 
+#include "platform/detail/curl_library.h"
 #include "platform/service_address.h"
-
-#include <curl/curl.h>
 
 #include <array>
 #include <cstdio>
@@ -49,23 +48,26 @@ std::optional<Ticks> parseHttpDate(std::string_view text) {
 std::optional<Ticks> networkTimeUtc(double bound) {
     std::string url = serviceUrl("/time");
     if (url.empty()) return std::nullopt;
-    CURL* e = curl_easy_init();
+    std::string missing;
+    const detail::Curl* lib = detail::curl(missing);
+    if (!lib) return std::nullopt;
+    CURL* e = lib->curl_easy_init();
     if (!e) return std::nullopt;
     std::string date;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(bound * 1000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(bound * 1000));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ignoreBody);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &readDate);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &date);
-    CURLcode rc = curl_easy_perform(e);
+    lib->curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    lib->curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(bound * 1000));
+    lib->curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(bound * 1000));
+    lib->curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib->curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib->curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ignoreBody);
+    lib->curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &readDate);
+    lib->curl_easy_setopt(e, CURLOPT_HEADERDATA, &date);
+    CURLcode rc = lib->curl_easy_perform(e);
     long status = 0;
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(e);
+    lib->curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    lib->curl_easy_cleanup(e);
     // Only a successful answer's "Date" counts: an error page's may come from anywhere on the way.
     if (rc != CURLE_OK || status < 200 || status >= 300) return std::nullopt;
     return parseHttpDate(date);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "items/item_tables.h"
 #include "placement/add_play_buy.h"
 #include "placement/map_picture.h"
 #include "scenes/hints.h"
@@ -133,7 +134,8 @@ placement::SpriteList::Table buildLocationMap(engine::Object& view, const items:
 }
 
 void buildLocation(engine::Scene& scene, int location) {
-    auto table = items::LocationTable::read(location);
+    // The tables read once for the whole game, not this location's file again at every entry.
+    const auto& table = items::ItemTables::shared().locations.at(static_cast<std::size_t>(location));
 
     auto& root = scene.create(locationRootName(location));
     root.add<ChangeForLocationsOut>();

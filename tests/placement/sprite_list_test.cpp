@@ -181,9 +181,14 @@ TEST(PlacementSpriteList, ADamagedItemTableLeavesALocationThatLoadsWithWhatCanBe
         "items": [{"id": 20, "picture": "home/20"}, {"source": "C:tree"}, {"id": 21, "at": "here"}]})");
     game.writeData("items/cafe.json", "{ not json");
     game.show([](engine::Scene& s) { scenes::buildLocation(s, 0); });
-    EXPECT_EQ(logged.size(), 4u) << "one line for each fault";
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.front().find("home.json"), std::string::npos) << logged.front();
+    // The tables are read together, once: one line for each fault, the home's four and the café's
+    // (the others are absent here).
+    auto about = [&](const char* file) {
+        return std::count_if(logged.begin(), logged.end(),
+                             [file](const std::string& l) { return l.find(file) != std::string::npos; });
+    };
+    EXPECT_EQ(about("home.json"), 4);
+    EXPECT_EQ(about("cafe.json"), 1);
     ASSERT_TRUE(game.host->world().find("20") == nullptr) << "built hidden";
     auto* list = game.host->world().findAllOfType<placement::SpriteList>().front();
     EXPECT_TRUE(list->SpritesAll[19]);
@@ -191,7 +196,7 @@ TEST(PlacementSpriteList, ADamagedItemTableLeavesALocationThatLoadsWithWhatCanBe
 
     logged.clear();
     game.show([](engine::Scene& s) { scenes::buildLocation(s, 1); });
-    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged.empty()) << "told once";
     EXPECT_TRUE(CameraFollow::Instance) << "the view still drags";
     EXPECT_NE(game.host->world().find("Сцена Кофе"), nullptr);
 }

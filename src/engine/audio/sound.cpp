@@ -1,24 +1,34 @@
 #include "engine/audio/sound.h"
 
+#include "engine/audio/detail/ogg_header.h"
 #include "engine/audio/sound_stream.h"
 
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 namespace engine::audio {
 
 std::shared_ptr<const Sound> Sound::fromFile(const std::filesystem::path& path, std::string name,
                                              double streamAbove) {
-    auto stream = SoundStream::open(path);
-    if (!stream) return nullptr;
     auto sound = std::make_shared<Sound>();
+    if (auto header = detail::readOggVorbisHeader(path)) {
+        sound->sampleRate_ = header->sampleRate;
+        sound->channels_ = std::min(header->channels, 2);
+        sound->frames_ = header->frames;
+    } else {
+        auto stream = SoundStream::open(path);
+        if (!stream) return nullptr;
+        sound->sampleRate_ = stream->sampleRate();
+        sound->channels_ = stream->channels();
+        sound->frames_ = stream->frames();
+    }
     sound->name_ = name.empty() ? path.stem().string() : std::move(name);
     sound->path_ = path;
-    sound->sampleRate_ = stream->sampleRate();
-    sound->channels_ = stream->channels();
-    sound->frames_ = stream->frames();
     sound->streamed_ =
         sound->sampleRate_ > 0 && static_cast<double>(sound->frames_) / sound->sampleRate_ > streamAbove;
-    // Its header is all that is read now; a streamed sound is never decoded whole.
+    // Its header is all that is read now (of an Ogg Vorbis file, its first and last pages); a streamed
+    // sound is never decoded whole.
     if (sound->streamed_) std::call_once(sound->decoded_, [] {});
     return sound;
 }
@@ -26,7 +36,8 @@ std::shared_ptr<const Sound> Sound::fromFile(const std::filesystem::path& path, 
 void Sound::decode() const {
     std::call_once(decoded_, [this] {
         auto stream = SoundStream::open(path_);
-        if (stream) stream->read(samples_, static_cast<std::size_t>(frames_), false);
+        if (stream)
+            stream->read(samples_, static_cast<std::size_t>(std::max(frames_, stream->frames())), false);
         // A file whose header promises more than it holds keeps what could be read.
         frames_ = static_cast<std::int64_t>(samples_.size()) / channels_;
     });

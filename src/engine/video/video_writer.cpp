@@ -1,24 +1,23 @@
 #include "engine/video/video_writer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/detail/ffmpeg.h"
 
 namespace engine::video {
 
 bool writeFilm(const std::string& path, const FilmFormat& f, int frames,
                const std::function<std::span<const std::uint32_t>(int)>& picture) {
+    std::string missing;
+    const detail::Ffmpeg* av = detail::ffmpeg(missing);
+    if (!av) return false;
     const bool lossless = f.codec == Codec::Lossless;
     const AVPixelFormat pixels = lossless ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV420P;
-    const AVCodec* encoder = avcodec_find_encoder(lossless ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4);
+    const AVCodec* encoder = av->avcodec_find_encoder(lossless ? AV_CODEC_ID_FFV1 : AV_CODEC_ID_MPEG4);
     if (!encoder) return false;
     AVFormatContext* out = nullptr;
     const char* container = f.container.empty() ? nullptr : f.container.c_str();
-    if (avformat_alloc_output_context2(&out, nullptr, container, path.c_str()) < 0) return false;
-    AVStream* stream = avformat_new_stream(out, nullptr);
-    AVCodecContext* c = avcodec_alloc_context3(encoder);
+    if (av->avformat_alloc_output_context2(&out, nullptr, container, path.c_str()) < 0) return false;
+    AVStream* stream = av->avformat_new_stream(out, nullptr);
+    AVCodecContext* c = av->avcodec_alloc_context3(encoder);
     c->width = f.width;
     c->height = f.height;
     c->time_base = {1, f.fps};
@@ -28,26 +27,26 @@ bool writeFilm(const std::string& path, const FilmFormat& f, int frames,
     c->flags |= AV_CODEC_FLAG_QSCALE;
     c->global_quality = FF_QP2LAMBDA * f.quantiser;
     if (out->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    bool ok =
-        avcodec_open2(c, encoder, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, c) >= 0;
+    bool ok = av->avcodec_open2(c, encoder, nullptr) >= 0 &&
+              av->avcodec_parameters_from_context(stream->codecpar, c) >= 0;
     stream->time_base = c->time_base;
-    ok = ok && avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 &&
-         avformat_write_header(out, nullptr) >= 0;
+    ok = ok && av->avio_open(&out->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+         av->avformat_write_header(out, nullptr) >= 0;
 
-    AVFrame* frame = av_frame_alloc();
+    AVFrame* frame = av->av_frame_alloc();
     frame->format = pixels;
     frame->width = f.width;
     frame->height = f.height;
-    av_frame_get_buffer(frame, 0);
-    SwsContext* toCodec = sws_getContext(f.width, f.height, AV_PIX_FMT_RGBA, f.width, f.height, pixels,
-                                         SWS_BICUBIC, nullptr, nullptr, nullptr);
-    AVPacket* packet = av_packet_alloc();
+    av->av_frame_get_buffer(frame, 0);
+    SwsContext* toCodec = av->sws_getContext(f.width, f.height, AV_PIX_FMT_RGBA, f.width, f.height, pixels,
+                                             SWS_BICUBIC, nullptr, nullptr, nullptr);
+    AVPacket* packet = av->av_packet_alloc();
     auto drain = [&] {
-        while (avcodec_receive_packet(c, packet) == 0) {
+        while (av->avcodec_receive_packet(c, packet) == 0) {
             if (packet->duration == 0) packet->duration = 1;
-            av_packet_rescale_ts(packet, c->time_base, stream->time_base);
+            av->av_packet_rescale_ts(packet, c->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            av_interleaved_write_frame(out, packet);
+            av->av_interleaved_write_frame(out, packet);
         }
     };
     const std::size_t size = static_cast<std::size_t>(f.width) * f.height;
@@ -59,21 +58,21 @@ bool writeFilm(const std::string& path, const FilmFormat& f, int frames,
         }
         const std::uint8_t* src[1] = {reinterpret_cast<const std::uint8_t*>(rgba.data())};
         int stride[1] = {f.width * 4};
-        av_frame_make_writable(frame);
-        sws_scale(toCodec, src, stride, 0, f.height, frame->data, frame->linesize);
+        av->av_frame_make_writable(frame);
+        av->sws_scale(toCodec, src, stride, 0, f.height, frame->data, frame->linesize);
         frame->pts = i;
-        ok = avcodec_send_frame(c, frame) >= 0;
+        ok = av->avcodec_send_frame(c, frame) >= 0;
         drain();
     }
-    avcodec_send_frame(c, nullptr);
+    av->avcodec_send_frame(c, nullptr);
     drain();
-    if (ok) av_write_trailer(out);
-    av_packet_free(&packet);
-    sws_freeContext(toCodec);
-    av_frame_free(&frame);
-    avcodec_free_context(&c);
-    avio_closep(&out->pb);
-    avformat_free_context(out);
+    if (ok) av->av_write_trailer(out);
+    av->av_packet_free(&packet);
+    av->sws_freeContext(toCodec);
+    av->av_frame_free(&frame);
+    av->avcodec_free_context(&c);
+    av->avio_closep(&out->pb);
+    av->avformat_free_context(out);
     return ok;
 }
 

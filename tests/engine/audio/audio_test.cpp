@@ -2,6 +2,7 @@
 // files decode to the samples written into them, long sounds stream and loop without a gap.
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/detail/ogg_header.h"
 #include "engine/audio/sound_stream.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,42 @@ TEST(EngineSound, DecodesWhatWasWritten) {
         EXPECT_EQ(s->samples(), std::vector<std::int16_t>(written.begin(), written.end()));
     }
     EXPECT_TRUE(engine.world().errors().entries.empty());
+}
+
+// The quick read of an Ogg Vorbis file's first and last pages says what the decoder says; a file it
+// does not understand, or one cut short, is left to the decoder.
+TEST(EngineSound, OggHeaderAgreesWithTheDecoder) {
+    struct Case {
+        int rate, channels;
+        std::size_t frames;
+    };
+    const Case cases[] = {{22050, 1, 2205}, {44100, 2, 44100 * 3 + 17}, {8000, 3, 8000 * 11}, {48000, 1, 1}};
+    DataFolder data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, " << c.frames);
+        auto path = data.sound("case.ogg");
+        std::vector<short> samples;
+        for (short v : ramp(c.frames))
+            for (int ch = 0; ch < c.channels; ++ch) samples.push_back(static_cast<short>(v / 4));
+        writeSound(path, SF_FORMAT_OGG | SF_FORMAT_VORBIS, c.rate, c.channels, samples);
+        auto header = audio::detail::readOggVorbisHeader(path);
+        auto stream = SoundStream::open(path);
+        ASSERT_TRUE(header && stream);
+        EXPECT_EQ(header->sampleRate, stream->sampleRate());
+        EXPECT_EQ(std::min(header->channels, 2), stream->channels());
+        EXPECT_EQ(header->frames, stream->frames());
+        SoundPtr s = Sound::fromFile(path);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->streamed(), c.frames > static_cast<std::size_t>(c.rate) * 10);
+        if (!s->streamed()) EXPECT_EQ(s->frames(), static_cast<std::int64_t>(c.frames));
+
+        // Cut short: its last page is gone.
+        fs::resize_file(path, fs::file_size(path) / 2);
+        EXPECT_FALSE(audio::detail::readOggVorbisHeader(path));
+    }
+    std::ofstream(data.sound("other.wav")) << "RIFF....WAVEfmt ";
+    EXPECT_FALSE(audio::detail::readOggVorbisHeader(data.sound("other.wav")));
+    EXPECT_FALSE(audio::detail::readOggVorbisHeader(data.sound("absent.ogg")));
 }
 
 TEST(EngineSound, CacheHoldsSoundsOnlyWhileSomeoneDoes) {
