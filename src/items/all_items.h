@@ -14,11 +14,11 @@
 
 /// The catalogue file's record: {"products": [{"key": ItemNumber, "value": [price, ...]}, ...]}.
 struct ItemsData {
-    struct Entry {
+    struct Item {
         int key = 0;
         std::vector<int> value;
     };
-    std::vector<Entry> products;
+    std::vector<Item> products;
 };
 
 class AllItems : public engine::Component {

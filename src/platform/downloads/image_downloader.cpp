@@ -165,10 +165,12 @@ engine::Routine ImageDownloader::LoadImage(std::string url, Ref<engine::ui::Imag
         }
         const std::string name = GetFileNameFromUrl(url);
         const fs::path path = spriteFolderPath / name;
-        if (Files::exists(path)) {
-            if (auto stored = readPicture(path)) {
+        const bool stored = Files::exists(path);
+        downloadLog.debug("{} exists: {}", path.string(), stored);
+        if (stored) {
+            if (auto picture = readPicture(path)) {
                 tint(image, 1);
-                out->complete(spriteFrom(*stored, name));
+                out->complete(spriteFrom(*picture, name));
                 co_return;
             }
             // A stored file that no longer decodes is fetched again.

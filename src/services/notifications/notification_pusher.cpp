@@ -79,7 +79,7 @@ void NotificationPusher::onFocus(bool focused) {
     }
     manager().dismissShown();
     if (WasLaunchedByNotification()) {
-        logger.debug("[Analytics] the game was opened from a notification");
+        logger.debug("[Analytics] Игрок открыл игру из уведомления.");
         LoginTimeTracker::TrackNotificationIn("notification");
     }
     AnalyticsHelper::TrackGameStart();
@@ -97,6 +97,7 @@ void NotificationPusher::Initialize() {
     } catch (const std::exception& e) {
         logger.debug("the channel keeps its English name: {}", e.what());
     }
+    logger.debug("CreateNotificationChannelWithSound");
     n.CreateChannel(name);
     initialized = true;
 }

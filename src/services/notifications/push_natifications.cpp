@@ -73,10 +73,11 @@ void PushNatifications::ResumeNotifications() {
     Ticks now = platform::clock().nowLocal();
     auto latest = GetMaxDate(waits);
     if (!latest || *latest <= now + ticks::perMinute) {
-        logger.debug("no mini-game waits long enough to be recalled; nothing is scheduled");
+        logger.debug(
+            "Нет подходящих мини-игр для уведомлений — latestDate слишком близко к текущему времени.");
         return;
     }
-    logger.debug("the latest wait ends {}", platform::formatStamp(*latest));
+    logger.debug("Самая поздняя дата: {}", platform::formatStamp(*latest));
     try {
         if (store().getInt("GameNotificationenable", 0) == 1)
             CreateNotifications(text("MiniGamesNotyficationHead"), text("MiniGamesNotyfication"),
@@ -140,16 +141,14 @@ void PushNatifications::GetPermission() {
         switch (a) {
         case platform::PermissionAnswer::granted:
             Grant();
-            logger.debug("POST_NOTIFICATIONS granted");
             break;
         case platform::PermissionAnswer::denied:
-            logger.debug("POST_NOTIFICATIONS denied");
             break;
         case platform::PermissionAnswer::deniedForGood:
             OpenAppSettings();
-            logger.debug("POST_NOTIFICATIONS denied for good");
             break;
         }
+        logger.debug("{}", SwitchNotificationMainButton::permissionAnswerLine(a));
     });
 }
 
@@ -166,7 +165,7 @@ void PushNatifications::OpenAppSettings() {
     try {
         manager().openSettings();
     } catch (const std::exception& e) {
-        logger.error("the settings could not be opened: {}", e.what());
+        logger.error("Ошибка при открытии настроек: {}", e.what());
     }
 }
 
@@ -175,7 +174,7 @@ void PushNatifications::OpenAppSettings() {
 void PushNatifications::CheckIfLaunchedFromNotification() {
     const auto& launched = manager().launchedBy();
     if (!launched) return;
-    logger.debug("opened from the notification {}", launched->title);
+    logger.debug("Игрок открыл уведомление: {}", launched->title);
     const std::string& data = launched->data;
     if (data.empty()) return;
     auto bar = data.find('|');
@@ -187,7 +186,8 @@ void PushNatifications::CheckIfLaunchedFromNotification() {
     auto [p, ec] = std::from_chars(from, end, sent);
     if (ec != std::errc() || p != end) return;
     double seconds = static_cast<double>(platform::clock().nowUtc() - sent) / ticks::perSecond;
-    logger.debug("ID: {}, seconds since it was sent: {}", id, seconds);
+    logger.debug("Игрок открыл игру из уведомления (Android): {}", launched->title);
+    logger.debug("ID: {}, Время с момента отправки: {} секунд", id, seconds);
     SaveNotificationStats(id, seconds);
 }
 
@@ -195,5 +195,5 @@ void PushNatifications::SaveNotificationStats(const std::string& id, double seco
     store().setString("LastNotificationID", id);
     store().setDouble("LastNotificationDelay", seconds);
     store().flush();
-    logger.debug("kept the opening notification {}, {} s after it was sent", id, seconds);
+    logger.debug("Сохранены данные уведомления: {}, задержка {} сек.", id, seconds);
 }

@@ -109,7 +109,7 @@ void SwitchNotificationMainButton::GetPermission() {
         } else if (a == platform::PermissionAnswer::deniedForGood) {
             OpenAppSettings();
         }
-        logger.debug("POST_NOTIFICATIONS {}", platform::permissionAnswerName(a));
+        logger.debug("{}", permissionAnswerLine(a));
     };
     n.requestPermission(callbacks);
 }
@@ -118,6 +118,19 @@ void SwitchNotificationMainButton::OpenAppSettings() {
     try {
         platform::notifications().openSettings();
     } catch (const std::exception& e) {
-        logger.error("the settings could not be opened: {}", e.what());
+        logger.error("Ошибка при открытии настроек: {}", e.what());
     }
+}
+
+std::string SwitchNotificationMainButton::permissionAnswerLine(platform::PermissionAnswer answer) {
+    std::string line = "POST_NOTIFICATIONS";
+    switch (answer) {
+    case platform::PermissionAnswer::granted:
+        return line + " PermissionCallbacks_PermissionGranted";
+    case platform::PermissionAnswer::denied:
+        return line + " PermissionCallbacks_PermissionDenied";
+    case platform::PermissionAnswer::deniedForGood:
+        return line + " PermissionDeniedAndDontAskAgain";
+    }
+    return line + " PermissionCallbacks_PermissionDenied";
 }

@@ -54,6 +54,9 @@ public:
     void OpenAppSettings();
     std::string key() const { return nameNotification + "enable"; }
 
+    /// The log line of a permission answer: the permission's name and the callback that heard it.
+    static std::string permissionAnswerLine(platform::PermissionAnswer answer);
+
 private:
     void caption(const char* key);
 };
