@@ -1,8 +1,6 @@
 #include "engine/video/detail/ffmpeg.h"
 
-#include <dlfcn.h>
-
-#include <type_traits>
+#include "platform/detail/shared_library.h"
 
 namespace engine::video::detail {
 
@@ -10,10 +8,8 @@ namespace {
 
 /// A library by the name of the major version we were built against.
 void* openLibrary(const char* name, int major, std::string& error) {
-    std::string file = std::string("lib") + name + ".so." + std::to_string(major);
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle && error.empty()) error = file + " cannot be loaded: " + dlerror();
-    return handle;
+    return platform::detail::openSharedLibrary(std::string("lib") + name + ".so." + std::to_string(major),
+                                               error);
 }
 
 struct Loaded {
@@ -24,20 +20,14 @@ struct Loaded {
 Loaded load() {
     Loaded l;
     // Kept open for the rest of the run: frames and contexts may outlive any one user.
-    void* libraries[] = {openLibrary("avutil", LIBAVUTIL_VERSION_MAJOR, l.error),
-                         openLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR, l.error),
-                         openLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR, l.error),
-                         openLibrary("swscale", LIBSWSCALE_VERSION_MAJOR, l.error)};
+    void* avutil = openLibrary("avutil", LIBAVUTIL_VERSION_MAJOR, l.error);
+    void* avcodec = openLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR, l.error);
+    void* avformat = openLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR, l.error);
+    void* swscale = openLibrary("swscale", LIBSWSCALE_VERSION_MAJOR, l.error);
     if (!l.error.empty()) return l;
-    auto find = [&](auto& pointer, const char* name) {
-        for (void* library : libraries)
-            if (void* f = dlsym(library, name)) {
-                pointer = reinterpret_cast<std::remove_reference_t<decltype(pointer)>>(f);
-                return;
-            }
-        if (l.error.empty()) l.error = "the video libraries lack " + std::string(name);
-    };
-#define FT_FFMPEG_FIND(name) find(l.functions.name, #name);
+#define FT_FFMPEG_FIND(name)                                                                                 \
+    platform::detail::bindFunction({avutil, avcodec, avformat, swscale}, #name, "the video libraries",       \
+                                   l.functions.name, l.error);
     FT_FFMPEG_FUNCTIONS(FT_FFMPEG_FIND)
 #undef FT_FFMPEG_FIND
     return l;
